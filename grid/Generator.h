@@ -1,0 +1,15 @@
+// The crossword generator: random draws from the pool, first-fit placement, restart after 500
+// failed attempts, one message pump per attempt.
+#pragma once
+
+#include <cstdint>
+
+#include "grid/BuildWindow.h"
+
+extern std::uint8_t CancelBuild;
+// 1 from the moment a build shows its controls until it hides them again.
+extern std::uint8_t BuildRunning;
+
+inline constexpr int AttemptsBeforeRestart = 500;
+
+void BuildCrossword(BuildWindow& window);

@@ -1,0 +1,8 @@
+// The process-wide pseudo-random source of the generator: seeded once, 31-bit draws.
+#pragma once
+
+#include <cstdint>
+
+void SeedRandom(std::uint32_t seed);
+// An integer from 0 to 2147483647.
+std::int32_t RandomDraw();

@@ -1,0 +1,103 @@
+// charset.nor and the display rule of stored letters.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/TestSupport.h"
+#include "words/NationalLetters.h"
+#include "words/WordLoading.h"
+
+namespace {
+
+struct CharsetCase {
+  const char* name;
+  std::string file;
+  int charset;
+  std::vector<std::pair<char, int>> letters;  // every other entry must be 0
+};
+
+class NationalLetters : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetAllState(); }
+  ScratchDirectory dir;
+};
+
+TEST_F(NationalLetters, ReadsCharsetFile) {
+  const std::vector<CharsetCase> cases = {
+      {"example", "0\nA 196\nO 214\nU 220\n", 0, {{'A', 196}, {'O', 214}, {'U', 220}}},
+      {"central european", "238\nC 200\nZ 142\n", 238, {{'C', 200}, {'Z', 142}}},
+      {"no space", "0\nA200\n", 0, {{'A', 200}}},
+      {"CR LF and leading blanks in line 1", "  \t 161\r\nA 193\r\n", 161, {{'A', 193}}},
+      // Lines that are not uppercase letters are ignored.
+      {"space first", "0\n A 200\n", 0, {}},
+      {"lowercase", "0\na 200\n", 0, {}},
+      {"high byte", "0\n\xc4 200\n", 0, {}},
+      {"blank line", "0\n\nB 66\n", 0, {{'B', 66}}},
+      // Numbers keep their low 8 bits, whatever their size or sign.
+      {"300", "0\nA 300\n", 0, {{'A', 44}}},
+      {"-1", "0\nA -1\n", 0, {{'A', 255}}},
+      {"256 means none", "0\nA 256\n", 0, {}},
+      {"charset 1000", "1000\n", 232, {}},
+      {"twenty digits", "0\nA 12345678901234567890\n", 0, {{'A', 12345678901234567890ull % 256}}},
+      {"plus sign", "+238\nA +5\n", 238, {{'A', 5}}},
+      // A missing number carries over the number read last.
+      {"line 1 carried over", "238\nA\n", 238, {{'A', 238}}},
+      {"previous letter carried over", "0\nA 196\nB x\n", 0, {{'A', 196}, {'B', 196}}},
+      {"sign without digits", "0\nA 5\nB -\nC +x\n", 0, {{'A', 5}, {'B', 5}, {'C', 5}}},
+      {"ignored line still reads its number", "0\n5 77\nA\n", 0, {{'A', 77}}},
+      {"no number in line 1", "abc\nA\n", 0, {{'A', 0}}},
+      {"empty file", "", 0, {}},
+      // A later line for the same letter wins.
+      {"replaced", "0\nA 196\nA 197\n", 0, {{'A', 197}}},
+      // What ends the reading.
+      {"byte 26", "0\nA 196\x1aO 214\n", 0, {{'A', 196}}},
+      {"zero byte line", std::string("0\nA 196\n\0O 214\n", 15), 0, {{'A', 196}}},
+  };
+  for (const CharsetCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetAllState();
+    dir.Write("charset.nor", c.file);
+    ReadCharset();
+    EXPECT_EQ(FontCharset, c.charset);
+    std::array<std::uint8_t, LetterCount> expected{};
+    for (const auto& [letter, code] : c.letters) expected[letter - 'A'] = static_cast<std::uint8_t>(code);
+    EXPECT_EQ(LetterMap, expected);
+  }
+}
+
+TEST_F(NationalLetters, MissingFileChangesNothingAndShowsNothing) {
+  FontCharset = 7;
+  FakeWordListWindow window;
+  LoadNationalLetters(window);
+  EXPECT_EQ(FontCharset, 7);
+  EXPECT_EQ(LetterMap, (std::array<std::uint8_t, LetterCount>{}));
+  EXPECT_TRUE(window.messages.empty());
+}
+
+TEST_F(NationalLetters, UnreadableFileShowsCharsetError) {
+  std::filesystem::create_directory(dir.Path() / "charset.nor");
+  LetterMap[3] = 9;  // start-up clears the table before reading
+  FakeWordListWindow window;
+  LoadNationalLetters(window);
+  EXPECT_EQ(window.messages, (std::vector<MessageRecord>{{"Charset file error!", ""}}));
+  EXPECT_EQ(LetterMap, (std::array<std::uint8_t, LetterCount>{}));
+}
+
+TEST_F(NationalLetters, DisplayLetter) {
+  LetterMap['Z' - 'A'] = 217;
+  const std::vector<std::pair<int, int>> cases = {
+      {'q', 'Q'}, {'a', 'A'}, {'z', 'Z'},        // plain letters become uppercase
+      {'{', '['}, {127, 95},                     // the five codes above z shift too
+      {'Z', 217}, {'Y', 0},                      // national letters from the table, or nothing
+      {'5', '5'}, {0, 0}, {'`', '`'}, {'[', '['},  // other codes as they are
+      {200, 200}, {255, 255},                    // high codes are never shifted
+  };
+  for (const auto& [code, drawn] : cases) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(DisplayLetter(static_cast<std::uint8_t>(code)), drawn);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// Reads a file as the word lists are written: carriage returns dropped wherever they stand, a
+// byte 26 ends the file, and a line is taken at most 79 bytes at a time.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+inline constexpr int LineBufferSize = 80;
+
+class LineReader {
+ public:
+  enum class OpenResult { Opened, Missing, Unreadable };
+
+  LineReader() = default;
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+  ~LineReader();
+
+  // Missing when no such file exists; Unreadable when it exists but is no readable file
+  // (a directory, no permission).
+  OpenResult Open(const std::string& name);
+
+  // The next line: up to and including its line feed, at most LineBufferSize - 1 bytes.
+  // Empty at the end of the file. A zero byte ends the line's text where it stands, as it would
+  // in a C string; the rest of the line is still consumed.
+  std::string_view ReadLine();
+
+  // True once a read failed for another reason than the end of the file.
+  bool Failed() const { return failed_; }
+
+ private:
+  int NextByte();
+
+  std::FILE* file_ = nullptr;
+  bool ended_ = false;
+  bool failed_ = false;
+  char buffer_[LineBufferSize] = {};
+};

@@ -1,0 +1,63 @@
+// Filling the pool at start-up and from the chosen categories.
+#include "words/WordLoading.h"
+
+#include <ctime>
+
+#include "grid/Random.h"
+#include "words/NationalLetters.h"
+#include "words/WordPool.h"
+
+namespace {
+
+const std::string FileErrorCaption = "File error";
+
+// Every load starts a new count of what the full pool left out, and tells the player once.
+void ReportOverflow(WordListWindow& window) {
+  if (!PoolOverflowed) return;
+  window.ShowMessage("The word pool holds at most " + std::to_string(PoolCapacity) +
+                     " pairs. The first " + std::to_string(PoolCount) +
+                     " were kept and the rest were left out.");
+}
+
+}  // namespace
+
+void LoadStartupDictionary(WordListWindow& window) {
+  PoolCount = 0;
+  PoolOverflowed = false;
+  if (!ReadDictionary("nouns.dic")) window.MessageBox("nouns.dic", FileErrorCaption);
+  ReportOverflow(window);
+}
+
+void SeedRandomFromClock() { SeedRandom(static_cast<std::uint32_t>(std::time(nullptr))); }
+
+void ShowWordCount(WordListWindow& window) { window.SetWordCountCaption(WordCountText()); }
+
+void LoadNationalLetters(WordListWindow& window) {
+  LetterMap.fill(0);
+  try {
+    ReadCharset();
+  } catch (const std::exception&) {
+    window.ShowMessage("Charset file error!");
+  }
+}
+
+void ReloadCategories(WordListWindow& window) {
+  PoolCount = 0;
+  PoolOverflowed = false;
+  for (std::int32_t k = 0; k < CategoryCount && k < CategoryCapacity; ++k)
+    if (!ReadDictionary(Categories[k])) window.MessageBox(Categories[k], FileErrorCaption);
+  ReportOverflow(window);
+  ShowWordCount(window);
+  ReportDuplicates(window);
+}
+
+void ReportDuplicates(WordListWindow& window) {
+  for (std::int32_t i = 0; i + 1 < PoolCount; ++i) {
+    const Words& first = WordPool[i];
+    for (std::int32_t j = i + 1; j < PoolCount; ++j) {
+      const Words& second = WordPool[j];
+      if (first.Answer == second.Answer || first.Clue == second.Clue)
+        window.MessageBox(first.Clue + " - " + first.Answer, "Duplicate words");
+    }
+  }
+}
