@@ -1,0 +1,62 @@
+// Code-page decoding through Qt's string decoders.
+#include "ui/CodePages.h"
+
+#include <QLocale>
+#include <QStringDecoder>
+#include <map>
+
+const char* CodePageOfLanguage(const QString& language) {
+  static const std::map<QString, const char*> pages = {
+      {"cs", "windows-1250"}, {"hr", "windows-1250"}, {"hu", "windows-1250"},
+      {"pl", "windows-1250"}, {"ro", "windows-1250"}, {"sk", "windows-1250"},
+      {"sl", "windows-1250"}, {"sq", "windows-1250"}, {"be", "windows-1251"},
+      {"bg", "windows-1251"}, {"mk", "windows-1251"}, {"ru", "windows-1251"},
+      {"sr", "windows-1251"}, {"uk", "windows-1251"}, {"el", "windows-1253"},
+      {"az", "windows-1254"}, {"tr", "windows-1254"}, {"he", "windows-1255"},
+      {"ar", "windows-1256"}, {"fa", "windows-1256"}, {"ur", "windows-1256"},
+      {"et", "windows-1257"}, {"lt", "windows-1257"}, {"lv", "windows-1257"},
+      {"vi", "windows-1258"}, {"th", "windows-874"},
+  };
+  const auto found = pages.find(language);
+  return found == pages.end() ? "windows-1252" : found->second;
+}
+
+const char* SystemCodePage() {
+  static const char* const page = CodePageOfLanguage(QLocale::system().name().section('_', 0, 0));
+  return page;
+}
+
+const char* CodePageOfCharset(std::uint8_t charset) {
+  switch (charset) {
+    case 1: return SystemCodePage();
+    case 77: return "macintosh";
+    case 161: return "windows-1253";
+    case 162: return "windows-1254";
+    case 163: return "windows-1258";
+    case 177: return "windows-1255";
+    case 178: return "windows-1256";
+    case 186: return "windows-1257";
+    case 204: return "windows-1251";
+    case 222: return "windows-874";
+    case 238: return "windows-1250";
+    case 255: return "IBM437";
+    default: return "windows-1252";
+  }
+}
+
+namespace {
+QString Decode(const char* page, const char* bytes, qsizetype size) {
+  QStringDecoder decoder(page);
+  if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Latin1);
+  return decoder.decode(QByteArrayView(bytes, size));
+}
+}  // namespace
+
+QString FromSystemBytes(const std::string& bytes) {
+  return Decode(SystemCodePage(), bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QString FromCharsetByte(std::uint8_t charset, std::uint8_t byte) {
+  const char c = static_cast<char>(byte);
+  return Decode(CodePageOfCharset(charset), &c, 1);
+}

@@ -1,0 +1,28 @@
+// The real box is a QMessageBox without icon; tests may route every box to a recorder.
+#include "ui/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "ui/CodePages.h"
+
+namespace {
+MessageBoxHandler& Handler() {
+  static MessageBoxHandler handler;
+  return handler;
+}
+}  // namespace
+
+void SetMessageBoxHandler(MessageBoxHandler handler) { Handler() = std::move(handler); }
+
+void ShowMessageBox(const std::string& text, const std::string& caption) {
+  if (Handler()) {
+    Handler()(text, caption);
+    return;
+  }
+  QMessageBox box(QMessageBox::NoIcon, FromSystemBytes(caption), FromSystemBytes(text),
+                  QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+void ShowMessage(const std::string& text) { ShowMessageBox(text, ApplicationTitle); }

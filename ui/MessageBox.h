@@ -1,0 +1,17 @@
+// Modal message boxes with one OK button and no icon, replaceable by tests.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The application's title, the caption of ShowMessage.
+inline constexpr const char* ApplicationTitle = "Verbamesh";
+
+// Shows a box with the byte-string text and caption and returns when the player presses OK.
+void ShowMessageBox(const std::string& text, const std::string& caption);
+// A box with the application's title as caption.
+void ShowMessage(const std::string& text);
+
+// Tests put a recorder in place of the real box; an empty function brings the real one back.
+using MessageBoxHandler = std::function<void(const std::string& text, const std::string& caption)>;
+void SetMessageBoxHandler(MessageBoxHandler handler);
