@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2)
+          fonts-liberation2
+          desktop-file-utils appstream dpkg-dev librsvg2-bin groff-base)
 packages+=("${VERBAMESH_EXTRA_PACKAGES[@]}")
 
 missing=()

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# cpack builds a Debian package from the build folder $1 that holds every installed file, owned by
+# root with the right modes, and declares the Qt libraries and the fonts it needs; data/ is $2.
+set -euo pipefail
+build=$1
+source "$(dirname "$0")/expected_files.sh" "$2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; exit 1; }
+debs=("$work"/verbamesh_*.deb)
+if ((${#debs[@]} != 1)) || [[ ! -f ${debs[0]} ]]; then echo "FAIL: no single verbamesh_*.deb"; exit 1; fi
+deb=${debs[0]}
+echo "built ${deb##*/}"
+
+# Control fields.
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == verbamesh ]] || fail "Package is $(field Package)"
+[[ $(field Architecture) == "$(dpkg --print-architecture)" ]] || fail "Architecture is $(field Architecture)"
+[[ $(field Section) == games ]] || fail "Section is $(field Section)"
+[[ -n $(field Maintainer) ]] || fail "no Maintainer"
+depends=$(field Depends)
+echo "Depends: $depends"
+# Package names alone, without their versions.
+names=" $(sed -E 's/ \([^)]*\)//g; s/,//g' <<<"$depends") "
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 libc6 libstdc++6; do
+  [[ $names == *" $needed "* ]] || fail "Depends lacks $needed"
+done
+
+# Contents: every installed file under /usr, root-owned; the two programs executable by all.
+dpkg-deb -c "$deb" >"$work/contents"
+for f in "${expected_files[@]}"; do
+  grep -Eq " \./usr/$f\$" "$work/contents" || fail "not in the package: /usr/$f"
+done
+for f in bin/verbamesh lib/verbamesh/verbamesh; do
+  grep -Eq "^-rwxr-xr-x root/root .* \./usr/$f\$" "$work/contents" || fail "/usr/$f is not rwxr-xr-x root"
+done
+if grep -v ' root/root ' "$work/contents"; then fail "files not owned by root"; fi
+if grep -v ' \./usr/' "$work/contents" | grep -v ' \./$'; then fail "files outside /usr"; fi
+
+# The word lists in the package are those of data/.
+dpkg-deb -x "$deb" "$work/tree"
+for name in "${shipped_data[@]}"; do
+  cmp -s "$2/$name" "$work/tree/usr/share/verbamesh/$name" || fail "/usr/share/verbamesh/$name differs"
+done
+
+if ((problems)); then exit 1; fi
+echo "package contents and dependencies as expected"
