@@ -74,13 +74,15 @@ TEST_F(EntryMode, EnteringIsSetWhileTheLoopPumps) {
   EXPECT_EQ(Entering, 0);
 }
 
-TEST_F(EntryMode, AKeyFromBeforeTheEntryIsDiscarded) {
+TEST_F(EntryMode, OnlyKeysTakenDuringTheEntryCountAndEachOnlyOnce) {
   MapKeyDown('X', false);  // translated while idle, still in the slot
-  window.Idle();           // a wake-up that brings no key
-  window.Keys({'B', KeyCode::Enter});
+  window.Idle();           // a wake-up that brings no key, say a paint message
+  window.Keys({'B'});
+  window.Idle();
+  window.Keys({'C', KeyCode::Enter});
   EnterWord(window, 2, 3, 3, Horizontal, 0);
-  EXPECT_EQ(RowLetters(3, 2, 4), "b..");
-  EXPECT_EQ(window.waits, 3);
+  EXPECT_EQ(RowLetters(3, 2, 4), "bc.");
+  EXPECT_EQ(window.waits, 5);
 }
 
 TEST_F(EntryMode, OfSeveralKeysInOnePumpOnlyTheLastCounts) {
