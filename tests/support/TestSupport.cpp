@@ -9,6 +9,7 @@
 
 #include "grid/Generator.h"
 #include "grid/Grid.h"
+#include "play/SolvingState.h"
 #include "words/NationalLetters.h"
 #include "words/WordPool.h"
 
@@ -16,6 +17,7 @@ void ResetAllState() {
   ResetGridState();
   ResetWordPoolState();
   ResetNationalLetterState();
+  ResetSolvingState();
   CancelBuild = 0;
   BuildRunning = 0;
 }
