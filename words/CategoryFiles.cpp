@@ -15,7 +15,7 @@ namespace {
 const std::string Extension = ".dic";
 
 std::optional<QString> ShownName(const std::filesystem::directory_entry& entry) {
-  const std::string& bytes = entry.path().filename().native();
+  const std::string bytes = entry.path().filename().native();
   if (!bytes.ends_with(Extension) || bytes.front() == '.') return {};  // dot files are hidden
   std::error_code error;
   if (!entry.is_regular_file(error)) return {};  // follows links; a dangling one is no file
