@@ -1,0 +1,22 @@
+// Alphabetical order through the user's locale collation.
+#include "ui/AlphabeticalOrder.h"
+
+#include <QCollator>
+#include <QLocale>
+
+namespace {
+const QCollator& Collator() {
+  static const QCollator collator = [] {
+    QCollator c{QLocale()};
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
+  }();
+  return collator;
+}
+}  // namespace
+
+bool AlphabeticallyBefore(const QString& a, const QString& b) {
+  const int order = Collator().compare(a, b);
+  if (order != 0) return order < 0;
+  return a < b;
+}

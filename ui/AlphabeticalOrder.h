@@ -1,0 +1,8 @@
+// The order of sorted lists: the way a person expects an alphabetical list, not by code unit.
+#pragma once
+
+#include <QString>
+
+// Locale-aware and case-insensitive; texts that collate alike fall back to code-unit order, so
+// the order is total and does not depend on the order of insertion.
+bool AlphabeticallyBefore(const QString& a, const QString& b);

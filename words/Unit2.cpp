@@ -1,0 +1,126 @@
+// The category dialog's window, its listing and its three buttons.
+#include "words/Unit2.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+
+#include "ui/CheckListBox.h"
+#include "ui/MessageBox.h"
+#include "words/CategoryFiles.h"
+#include "words/WordPool.h"
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+constexpr int ClientWidth = 268;
+constexpr int ClientHeight = 242;
+constexpr int FontPoints = 8;
+constexpr int FontPixels = (FontPoints * 96 + 36) / 72;  // points at 96 pixels per inch, rounded
+constexpr int ItemHeight = 13;
+
+QPushButton* MakeButton(QWidget* parent, const char* caption, const QRect& geometry) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  button->setGeometry(geometry);
+  // Neither Enter nor Esc belongs to a button of its own accord.
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+  setWindowTitle(QStringLiteral("Select categories"));
+  setFixedSize(ClientWidth, ClientHeight);
+  QFont windowFont(QStringLiteral("MS Sans Serif"));
+  windowFont.setPixelSize(FontPixels);
+  setFont(windowFont);
+
+  // Created in tab order.
+  Button1 = MakeButton(this, "&OK", {184, 208, 73, 25});
+  Button2 = MakeButton(this, "&All", {8, 208, 75, 25});
+  Button3 = MakeButton(this, "&None", {96, 208, 75, 25});
+  ListBox1 = new CheckListBox(this);
+  ListBox1->setGeometry(8, 8, 249, 185);
+  ListBox1->SetItemHeight(ItemHeight);
+  setTabOrder(Button1, Button2);
+  setTabOrder(Button2, Button3);
+  setTabOrder(Button3, ListBox1);
+
+  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+}
+
+void TForm2::FormActivate() {
+  const CategoryFileList files = FindCategoryFiles();
+  ListBox1->Clear();
+  for (int i = 0; i < files.count; ++i) ListBox1->Add(files.names[i]);
+  if (files.found > files.count) TellOfUnlistedFiles(files.found);
+}
+
+void TForm2::Button1Click() {
+  CategoryCount = 0;
+  for (int i = 0; i < ListBox1->Count() && CategoryCount < CategoryCapacity; ++i)
+    if (ListBox1->Checked(i)) Categories[CategoryCount++] = CategoryFileName(ListBox1->Text(i));
+  accept();
+}
+
+void TForm2::Button2Click() {
+  for (int i = 0; i < ListBox1->Count(); ++i) ListBox1->SetChecked(i, true);
+}
+
+void TForm2::Button3Click() {
+  for (int i = 0; i < ListBox1->Count(); ++i) ListBox1->SetChecked(i, false);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // A window restored by the window system is no new showing.
+  if (event->spontaneous()) return;
+  CentreOnScreen();
+  FormActivate();
+  Button1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // There is no default button: Enter presses the focused button and nothing else.
+      if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
+      event->accept();
+      return;
+    case Qt::Key_Escape:
+      // There is no cancel button either: Esc leaves the dialog open.
+      event->accept();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+void TForm2::CentreOnScreen() {
+  const QScreen* const where = parentWidget() ? parentWidget()->screen() : screen();
+  if (!where) return;
+  const QRect area = where->geometry();
+  const QRect frame = frameGeometry();
+  move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+}
+
+void TForm2::TellOfUnlistedFiles(int found) {
+  const std::string text = "Only the first " + std::to_string(ListedCategoryCapacity) + " of the " +
+                           std::to_string(found) + " dictionary files are listed.";
+  // Told once the dialog is on the screen, over it; not after it has already been closed.
+  QTimer::singleShot(0, this, [this, text] {
+    if (isVisible()) ShowMessage(text);
+  });
+}
