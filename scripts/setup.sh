@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Shared set-up of ./run, ./test and ./bench: installs the Debian packages that are missing, then
-# configures the build folder given as $1 (default build/).
+# Shared set-up of ./run, ./test and ./bench: installs the Debian packages that are missing.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2
+          fonts-liberation2 clang libclang-rt-14-dev
           desktop-file-utils appstream dpkg-dev librsvg2-bin groff-base)
 packages+=("${VERBAMESH_EXTRA_PACKAGES[@]}")
 
