@@ -1,6 +1,7 @@
 // The main window's controls as designed: positions, sizes, captions, fonts, visibility and tab
 // order. Every control keeps its place relative to the window's top-left corner.
 #include <QPalette>
+#include <utility>
 
 #include "app/Unit1.h"
 #include "ui/Colours.h"
@@ -100,6 +101,16 @@ void TForm1::CreateControls() {
   ListBox1->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
 
   Button7 = MakeButton(this, "Help", 472, 480);
+
+  const std::pair<QWidget*, const char*> names[] = {
+      {PaintBox1, "PaintBox1"}, {Label1, "Label1"},   {Label2, "Label2"},       {Label3, "Label3"},
+      {Label4, "Label4"},       {Label5, "Label5"},   {Label6, "Label6"},       {Panel1, "Panel1"},
+      {Button8, "Button8"},     {ComboBox1, "ComboBox1"}, {Button1, "Button1"}, {Button2, "Button2"},
+      {Button3, "Button3"},     {Button4, "Button4"}, {Button5, "Button5"},
+      {ProgressBar1, "ProgressBar1"}, {Button6, "Button6"}, {ListBox1, "ListBox1"},
+      {Button7, "Button7"}};
+  for (const auto& [widget, name] : names) widget->setObjectName(name);
+  setObjectName("Form1");
 
   // Tab order: ComboBox1, New, Exit, About, Solve, Select categories, (the progress bar), Cancel,
   // (the clue list), Help, then Check on the panel.
