@@ -30,13 +30,19 @@ void Canvas::Changed() {
 }
 
 void Canvas::Fill(int left, int top, int width, int height, const QColor& colour) {
-  // With the painter open the image holds its own pixels (copies of a painted image are deep), so
-  // writing them is seen by the painter's later work.
-  if (!Painter()) return;
+  QPainter* p = Painter();
+  if (!p) return;
   const int x1 = std::max(left, 0), y1 = std::max(top, 0);
   const int x2 = std::min(left + width, target_->width());
   const int y2 = std::min(top + height, target_->height());
   if (x1 >= x2 || y1 >= y2) return;
+  // Areas go through Qt's vectorised fill; outlines and lines, a pixel wide, are cheaper written
+  // straight into the pixels. With the painter open the image holds its own pixels (copies of a
+  // painted image are deep), so the painter's later work sees what was written.
+  if (x2 - x1 > 1 && y2 - y1 > 1) {
+    p->fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), colour);
+    return;
+  }
   const QRgb pixel = colour.rgb();
   uchar* const bits = target_->bits();
   const qsizetype stride = target_->bytesPerLine();

@@ -63,7 +63,6 @@ void PaintSurface::WatchWindow() {
   if (!handle || handle == watchedWindow_) return;
   if (watchedWindow_) watchedWindow_->removeEventFilter(this);
   watchedWindow_ = handle;
-  connect(handle, &QObject::destroyed, this, [this] { watchedWindow_ = nullptr; });
   handle->installEventFilter(this);
 }
 

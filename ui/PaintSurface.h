@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -48,5 +49,5 @@ class PaintSurface : public QWidget {
   std::function<void()> paintHandler_;
   bool windowRepaintDue_ = false;
   bool inPaintEvent_ = false;
-  QObject* watchedWindow_ = nullptr;
+  QPointer<QObject> watchedWindow_;
 };
