@@ -1,5 +1,5 @@
 // The main window under test: a scratch working directory with the test's files, recorded message
-// boxes, and helpers that read the paint box's picture.
+// boxes, and functions that read the paint box's picture.
 #pragma once
 
 #include <gtest/gtest.h>
