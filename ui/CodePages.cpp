@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QStringDecoder>
+#include <array>
 #include <map>
 
 const char* CodePageOfLanguage(const QString& language) {
@@ -59,4 +60,22 @@ QString FromSystemBytes(const std::string& bytes) {
 QString FromCharsetByte(std::uint8_t charset, std::uint8_t byte) {
   const char c = static_cast<char>(byte);
   return Decode(CodePageOfCharset(charset), &c, 1);
+}
+
+QString FromCharsetBytes(std::uint8_t charset, const std::string& bytes) {
+  // Painting draws rulers and letters hundreds of times a second: no decoder per text.
+  static std::map<std::uint8_t, std::array<QChar, 256>> tables;
+  auto found = tables.find(charset);
+  if (found == tables.end()) {
+    std::array<QChar, 256> table{};
+    for (int b = 0; b < 256; ++b) {
+      const QString one = FromCharsetByte(charset, static_cast<std::uint8_t>(b));
+      table[b] = one.size() == 1 ? one[0] : QChar(QChar::ReplacementCharacter);
+    }
+    found = tables.emplace(charset, table).first;
+  }
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    text[static_cast<qsizetype>(i)] = found->second[static_cast<std::uint8_t>(bytes[i])];
+  return text;
 }

@@ -26,3 +26,13 @@ void ShowMessageBox(const std::string& text, const std::string& caption) {
 }
 
 void ShowMessage(const std::string& text) { ShowMessageBox(text, ApplicationTitle); }
+
+void ShowException(const std::string& message) {
+  if (Handler()) {
+    Handler()(message, ApplicationTitle);
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, ApplicationTitle, QString::fromLocal8Bit(message),
+                  QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}

@@ -12,6 +12,9 @@ void ShowMessageBox(const std::string& text, const std::string& caption);
 // A box with the application's title as caption.
 void ShowMessage(const std::string& text);
 
+// The box for an exception that reached the application: the title as caption, a stop icon.
+void ShowException(const std::string& message);
+
 // Tests put a recorder in place of the real box; an empty function brings the real one back.
 using MessageBoxHandler = std::function<void(const std::string& text, const std::string& caption)>;
 void SetMessageBoxHandler(MessageBoxHandler handler);

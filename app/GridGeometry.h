@@ -1,0 +1,71 @@
+// Cells and pixels of the paint box: where a cell is drawn, where its letter is centred, and which
+// cell a pointer position hits. Shared by painting, entry mode, Check and the pointer handlers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "grid/Grid.h"
+
+inline constexpr int GridMargin = 30;  // the ruler strips left of and above the cells
+inline constexpr int GridSpan = 420;   // the side of the square the cells share, for every size
+
+struct PixelRect {
+  int left;
+  int top;
+  int right;
+  int bottom;
+  bool operator==(const PixelRect&) const = default;
+};
+
+struct PixelPoint {
+  int x;
+  int y;
+  bool operator==(const PixelPoint&) const = default;
+};
+
+struct CellPosition {
+  int x;
+  int y;
+  bool operator==(const CellPosition&) const = default;
+};
+
+// Drawn with the rectangle rule, the outline lies on 30 + (420 x) div n and 30 + (420 (x + 1)) div
+// n, so neighbouring cells share it.
+inline PixelRect CellRect(int x, int y) {
+  const int n = GridSize;
+  return {GridMargin + GridSpan * x / n, GridMargin + GridSpan * y / n,
+          GridMargin + 1 + GridSpan * (x + 1) / n, GridMargin + 1 + GridSpan * (y + 1) / n};
+}
+
+inline PixelPoint CellCentre(int x, int y) {
+  const double step = static_cast<double>(GridSpan) / GridSize;
+  return {static_cast<int>(step * (x + 0.5) + GridMargin),
+          static_cast<int>(step * (y + 0.5) + GridMargin)};
+}
+
+// The top-left corner of a text of the given extent centred on the cell.
+inline PixelPoint LetterOrigin(int x, int y, int width, int height) {
+  const PixelPoint centre = CellCentre(x, y);
+  return {centre.x - width / 2, centre.y - height / 2};
+}
+
+namespace detail {
+// The first cell along one axis whose outline span holds the coordinate strictly inside.
+inline std::optional<int> CellAlong(std::int32_t pixel) {
+  const int n = GridSize;
+  for (int i = 0; i < n; ++i)
+    if (GridMargin + GridSpan * i / n < pixel && pixel < GridMargin + 1 + GridSpan * (i + 1) / n)
+      return i;
+  return std::nullopt;
+}
+}  // namespace detail
+
+// A cell takes the pixels after its left outline up to and including its right one: a shared
+// outline belongs to the left or upper cell, and the grid's first line and the margins to none.
+inline std::optional<CellPosition> CellAt(std::int32_t x, std::int32_t y) {
+  const std::optional<int> column = detail::CellAlong(x);
+  const std::optional<int> row = detail::CellAlong(y);
+  if (!column || !row) return std::nullopt;
+  return CellPosition{*column, *row};
+}

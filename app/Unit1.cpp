@@ -1,0 +1,189 @@
+// The main window's start-up, commands, painting and its side of the generator and loading seams.
+#include "app/Unit1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/GridPainting.h"
+#include "grid/Generator.h"
+#include "grid/Grid.h"
+#include "play/EntryFlags.h"
+#include "play/Judging.h"
+#include "ui/MessageBox.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const std::string AboutCaption = "About Verbamesh";
+const std::string AboutText =
+    "Verbamesh, a bilingual crossword game.\n"
+    "Written by the Verbamesh developers.";
+
+const std::string HelpCaption = "How to use Verbamesh";
+const std::string HelpText =
+    "Left click on a blue line to solve a horizontal word.\n"
+    "Right click on a blue line to solve a vertical word.\n"
+    "Double click on a word in the left box to solve it.\n"
+    "When you finish entering the word, press ENTER.\n\n"
+    "You can edit the *.dic files or create new ones.\n\n"
+    "For more info about customizing this program,\n"
+    "please refer to readme.doc.";
+
+std::int32_t GridSizeOfItem(int itemIndex) {
+  switch (itemIndex) {
+    case 1: return 15;
+    case 2: return 20;
+    default: return 10;  // also -1, when the text was edited so that no item is selected
+  }
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      keyPreview_(this, [this](std::uint16_t key, bool shift) { FormKeyDown(key, shift); }) {
+  Form1 = this;  // stored before the start-up sequence runs, so that it may reach the window
+  CreateControls();
+  ConnectHandlers();
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  keyPreview_.SetEnabled(false);
+  GridBitmap.reset();
+  if (Form1 == this) Form1 = nullptr;
+}
+
+// Select categories, Solve, Check, the pointer handlers and the clue list's double click are
+// connected by their own parts of the program.
+void TForm1::ConnectHandlers() {
+  PaintBox1->SetPaintHandler([this] { PaintBox1Paint(); });
+  connect(ComboBox1, &ComboBox::Changed, this, [this] { ComboBox1Change(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+  connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+  connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+}
+
+void TForm1::FormCreate() {
+  SetKeyPreview(true);
+  ComboBox1->SetItemIndex(0);
+  LoadStartupDictionary(*this);
+  SeedRandomFromClock();
+  ShowWordCount(*this);
+  GridBitmap = std::make_unique<Bitmap>();
+  GridBitmap->SetHeight(PaintBox1->height());
+  GridBitmap->SetWidth(PaintBox1->width());
+  LoadNationalLetters(*this);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}
+
+void TForm1::FormClose() {
+  // A build still pumping would otherwise go on after the window is gone.
+  if (BuildRunning) CancelBuild = 1;
+  GridBitmap.reset();
+}
+
+void TForm1::FormKeyDown(std::uint16_t /*key*/, bool /*shift*/) {
+  // The key handler of entry mode is wired in here.
+}
+
+void TForm1::ComboBox1Change() {
+  const std::int32_t size = GridSizeOfItem(ComboBox1->ItemIndex());
+  // The running build keeps its size; the chooser shows the new one at once.
+  if (BuildRunning) {
+    deferredGridSize_ = size;
+    return;
+  }
+  GridSize = size;
+}
+
+void TForm1::Button1Click() {
+  if (Entering) return;
+  if (BuildRunning) return;  // New inside the build's own message pump
+  ClearGrid();
+  BuildCrossword(*this);
+  if (deferredGridSize_) {
+    GridSize = *deferredGridSize_;
+    deferredGridSize_.reset();
+  }
+  PaintBox1Paint();
+  Solved = 0;
+}
+
+void TForm1::Button6Click() { CancelBuild = 1; }
+
+void TForm1::Button2Click() { close(); }
+
+void TForm1::Button3Click() { ShowMessageBox(AboutText, AboutCaption); }
+
+void TForm1::Button7Click() { ShowMessageBox(HelpText, HelpCaption); }
+
+void TForm1::PaintBox1Paint() {
+  if (!GridBitmap) return;  // the window has closed while a build or an entry still runs
+  if (ComposeGridPicture(*GridBitmap, !ProgressBar1->isHidden()))
+    PaintBox1->Surface().Draw(0, 0, GridBitmap->Image());
+}
+
+void TForm1::DrawCell(int x, int y, std::uint8_t highlight) {
+  DrawCellOn(PaintBox1->Surface(), x, y, highlight);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!centred_) CentreOnScreen();
+}
+
+void TForm1::CentreOnScreen() {
+  centred_ = true;
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  move(frame.topLeft());
+}
+
+void TForm1::ShowMessage(const std::string& text) { ::ShowMessage(text); }
+
+void TForm1::MessageBox(const std::string& text, const std::string& caption) {
+  ShowMessageBox(text, caption);
+}
+
+void TForm1::SetWordCountCaption(const std::string& text) { Label1->SetCaption(text); }
+
+void TForm1::SetProgressMax(int value) { ProgressBar1->setMaximum(value); }
+
+void TForm1::SetProgressPosition(int value) { ProgressBar1->setValue(value); }
+
+void TForm1::SetProgressVisible(bool visible) { ProgressBar1->setVisible(visible); }
+
+void TForm1::SetCancelVisible(bool visible) { Button6->setVisible(visible); }
+
+void TForm1::RepaintCancel() { Button6->repaint(); }
+
+void TForm1::FocusCancel() { Button6->setFocus(); }
+
+void TForm1::SetBuildingVisible(bool visible) { Label2->setVisible(visible); }
+
+void TForm1::RepaintBuilding() { Label2->repaint(); }
+
+void TForm1::ClearClues() { ListBox1->clear(); }
+
+void TForm1::AddClue(const std::string& clue) { ListBox1->AddItem(clue); }
+
+// Pumping costs far more than an attempt of the generator; once a millisecond is enough for the
+// window to stay alive and for Cancel to answer, while the build still tests CancelBuild at
+// every attempt.
+void TForm1::ProcessMessages() {
+  if (sinceLastPump_.isValid() && sinceLastPump_.elapsed() < 1) return;
+  QCoreApplication::processEvents();
+  sinceLastPump_.start();
+}

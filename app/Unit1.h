@@ -1,0 +1,104 @@
+// The main window: the grid, the clue list, the word count, the size chooser and the commands.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "grid/BuildWindow.h"
+#include "ui/ComboBox.h"
+#include "ui/KeyPreview.h"
+#include "ui/Label.h"
+#include "ui/ListBox.h"
+#include "ui/PaintSurface.h"
+#include "ui/Panel.h"
+#include "words/WordLoading.h"
+
+class TForm1 : public QWidget, public BuildWindow, public WordListWindow {
+  Q_OBJECT
+
+ public:
+  // Creates the controls as designed, then runs the start-up sequence FormCreate.
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The controls, under their designer names, in the order of their creation.
+  PaintSurface* PaintBox1;
+  Label* Label1;
+  Label* Label2;
+  Label* Label3;
+  Label* Label4;
+  Label* Label5;
+  Label* Label6;
+  Panel* Panel1;
+  QPushButton* Button8;
+  ComboBox* ComboBox1;
+  QPushButton* Button1;
+  QPushButton* Button2;
+  QPushButton* Button3;
+  QPushButton* Button4;
+  QPushButton* Button5;
+  QProgressBar* ProgressBar1;
+  QPushButton* Button6;
+  SortedListBox* ListBox1;
+  QPushButton* Button7;
+
+  // Start-up and the window's own commands.
+  void FormCreate();
+  void FormClose();
+  void FormKeyDown(std::uint16_t key, bool shift);
+  void ComboBox1Change();
+  void Button1Click();  // New
+  void Button6Click();  // Cancel
+  void Button2Click();  // Exit
+  void Button3Click();  // About
+  void Button7Click();  // Help
+
+  // Drawing the grid: the whole picture through GridBitmap, or one cell straight onto the screen.
+  void PaintBox1Paint();
+  void DrawCell(int x, int y, std::uint8_t highlight);
+
+  void SetKeyPreview(bool on) { keyPreview_.SetEnabled(on); }
+  bool KeyPreviewOn() const { return keyPreview_.Enabled(); }
+
+  // What the generator needs of the window.
+  void ShowMessage(const std::string& text) override;
+  void SetProgressMax(int value) override;
+  void SetProgressPosition(int value) override;
+  void SetProgressVisible(bool visible) override;
+  void SetCancelVisible(bool visible) override;
+  void RepaintCancel() override;
+  void FocusCancel() override;
+  void SetBuildingVisible(bool visible) override;
+  void RepaintBuilding() override;
+  void ClearClues() override;
+  void AddClue(const std::string& clue) override;
+  // Runs Qt's event processing, at most once a millisecond.
+  void ProcessMessages() override;
+
+  // What the word loading needs of the window.
+  void MessageBox(const std::string& text, const std::string& caption) override;
+  void SetWordCountCaption(const std::string& text) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void CreateControls();
+  void ConnectHandlers();
+  void CentreOnScreen();
+
+  KeyPreview keyPreview_;
+  QElapsedTimer sinceLastPump_;
+  // A size chosen during a build; it takes effect when the build ends.
+  std::optional<std::int32_t> deferredGridSize_;
+  bool centred_ = false;
+};
+
+// The one main window of the program.
+extern TForm1* Form1;

@@ -1,0 +1,79 @@
+// The main window fixture.
+#include "gui/MainWindowFixture.h"
+
+#include <QTest>
+#include <random>
+#include <set>
+
+#include "app/GridPainting.h"
+#include "grid/Generator.h"
+#include "grid/Random.h"
+#include "play/EntryFlags.h"
+#include "play/Judging.h"
+#include "ui/MessageBox.h"
+
+void MainWindowTest::SetUp() {
+  ResetAllState();
+  Entering = 0;
+  Solved = 0;
+  directory = std::make_unique<ScratchDirectory>();
+  SetMessageBoxHandler(
+      [this](const std::string& text, const std::string& caption) { boxes.push_back({text, caption}); });
+}
+
+void MainWindowTest::TearDown() {
+  form.reset();
+  SetMessageBoxHandler({});
+  directory.reset();
+  ResetAllState();
+}
+
+void MainWindowTest::StartWindow() {
+  form = std::make_unique<TForm1>();
+  SeedRandom(7);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void MainWindowTest::ChooseSize(int itemIndex) {
+  while (form->ComboBox1->currentIndex() > itemIndex) QTest::keyClick(form->ComboBox1, Qt::Key_Up);
+  while (form->ComboBox1->currentIndex() < itemIndex)
+    QTest::keyClick(form->ComboBox1, Qt::Key_Down);
+}
+
+QRgb MainWindowTest::Pixel(int x, int y) const { return form->PaintBox1->Image().pixel(x, y); }
+
+QRect MainWindowTest::InkBox(const QRect& area, QRgb background) const {
+  QRect box;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (Pixel(x, y) != background) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+int MainWindowTest::CountPixels(const QRect& area, QRgb colour) const {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) count += Pixel(x, y) == colour;
+  return count;
+}
+
+std::string CrossingDictionary(int pairs) {
+  std::mt19937 random(11);
+  const std::string letters = "aeiorstnl";
+  std::set<std::string> answers;
+  while (static_cast<int>(answers.size()) < pairs) {
+    std::string word(3 + random() % 4, ' ');
+    for (char& c : word) c = letters[random() % letters.size()];
+    answers.insert(word);
+  }
+  std::string text;
+  int i = 0;
+  for (const std::string& answer : answers) text += "clue" + std::to_string(i++) + " - " + answer + "\n";
+  return text;
+}
+
+std::string StuckDictionary() {
+  return "one - ab\ntwo - cd\nthree - ef\nfour - gh\nfive - ij\nsix - kl\nseven - mn\n"
+         "eight - op\nnine - qr\nten - st\neleven - uv\ntwelve - wx\n";
+}

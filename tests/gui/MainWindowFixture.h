@@ -1,0 +1,57 @@
+// The main window under test: a scratch working directory with the test's files, recorded message
+// boxes, and functions that read the paint box's picture.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRect>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "support/TestSupport.h"
+
+struct RecordedBox {
+  std::string text;
+  std::string caption;
+  bool operator==(const RecordedBox&) const = default;
+};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Creates the window (its start-up sequence runs) in the scratch directory, seeds the generator
+  // and shows the window.
+  void StartWindow();
+  // Chooses item index of the size chooser as the player does, with the arrow keys.
+  void ChooseSize(int itemIndex);
+
+  // Pixels of the paint box, as the screen shows them.
+  QRgb Pixel(int x, int y) const;
+  // The bounding box of the pixels in the area that are not the given colour.
+  QRect InkBox(const QRect& area, QRgb background) const;
+  int CountPixels(const QRect& area, QRgb colour) const;
+
+  std::unique_ptr<ScratchDirectory> directory;
+  std::vector<RecordedBox> boxes;
+  std::unique_ptr<TForm1> form;
+};
+
+// A dictionary of the given number of pairs whose answers share a few letters, so that every build
+// completes quickly: "clue0 - answer" lines.
+std::string CrossingDictionary(int pairs);
+// Pairs without a letter in common: the first word is placed and no other ever crosses it.
+std::string StuckDictionary();
+
+inline constexpr QRgb WhitePixel = 0xffffffff;
+inline constexpr QRgb BlackPixel = 0xff000000;
+inline constexpr QRgb GreyPixel = 0xff808080;
+inline constexpr QRgb DarkBluePixel = 0xff0000a0;
+inline constexpr QRgb YellowPixel = 0xffffff00;
+inline constexpr QRgb AquaPixel = 0xff00ffff;
+inline constexpr QRgb LimePixel = 0xff00ff00;

@@ -1,0 +1,348 @@
+// The main window: its controls as designed, the start-up sequence and the commands, including
+// commands given while a build runs.
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "app/GridGeometry.h"
+#include "app/GridPainting.h"
+#include "grid/Generator.h"
+#include "grid/Grid.h"
+#include "gui/MainWindowFixture.h"
+#include "play/Judging.h"
+#include "words/NationalLetters.h"
+#include "words/WordPool.h"
+
+namespace {
+
+using MainWindow = MainWindowTest;
+
+struct ControlRow {
+  QWidget* widget;
+  const char* name;
+  QRect geometry;  // within the window; for labels only the top-left corner counts
+  QString caption;
+  bool visible;
+};
+
+QString CaptionOf(QWidget* widget) {
+  if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text();
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
+  return {};
+}
+
+TEST_F(MainWindow, ControlsAsDesigned) {
+  directory->Write("nouns.dic", "");
+  StartWindow();
+  TForm1& f = *form;
+  const ControlRow rows[] = {
+      {f.PaintBox1, "PaintBox1", {272, 8, 450, 450}, "", true},
+      {f.Label1, "Label1", {144, 24, 0, 0}, "0 words", true},
+      {f.Label2, "Label2", {16, 48, 0, 0}, "Building", false},
+      {f.Label3, "Label3", {16, 120, 0, 0}, "Horizontal: ", true},
+      {f.Label4, "Label4", {16, 144, 0, 0}, "Vertical:", true},
+      {f.Label5, "Label5", {112, 120, 0, 0}, "wordhoriz", true},
+      {f.Label6, "Label6", {112, 144, 0, 0}, "wordvert", true},
+      {f.Panel1, "Panel1", {8, 472, 729, 41}, "", true},
+      {f.Button8, "Button8", {360, 480, 75, 25}, "Check", true},  // 352, 8 within the panel
+      {f.ComboBox1, "ComboBox1", {16, 480, 129, 21}, "10 x 10", true},
+      {f.Button1, "Button1", {160, 480, 75, 25}, "New", true},
+      {f.Button2, "Button2", {648, 480, 75, 25}, "Exit", true},
+      {f.Button3, "Button3", {560, 480, 75, 25}, "About", true},
+      {f.Button4, "Button4", {272, 480, 75, 25}, "Solve", true},
+      {f.Button5, "Button5", {16, 16, 115, 25}, "Select categories", true},
+      {f.ProgressBar1, "ProgressBar1", {64, 48, 169, 16}, "", false},
+      {f.Button6, "Button6", {160, 72, 75, 25}, "Cancel", false},
+      {f.ListBox1, "ListBox1", {16, 176, 217, 281}, "", true},
+      {f.Button7, "Button7", {472, 480, 75, 25}, "Help", true},
+  };
+  // Growing the window moves nothing.
+  f.resize(900, 640);
+  for (const ControlRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.widget->objectName(), row.name);
+    const QRect inWindow(row.widget->mapTo(&f, QPoint(0, 0)), row.widget->size());
+    EXPECT_EQ(inWindow.topLeft(), row.geometry.topLeft());
+    if (row.geometry.width() > 0) {
+      EXPECT_EQ(inWindow.size(), row.geometry.size());
+    }
+    EXPECT_EQ(CaptionOf(row.widget), row.caption);
+    EXPECT_EQ(!row.widget->isHidden(), row.visible);
+  }
+  EXPECT_EQ(f.Button8->parentWidget(), f.Panel1);
+  EXPECT_EQ(f.ComboBox1->count(), 3);
+  EXPECT_EQ(f.ComboBox1->itemText(1), "15 x 15");
+  EXPECT_EQ(f.ComboBox1->itemText(2), "20 x 20");
+  EXPECT_TRUE(f.ComboBox1->isEditable());
+  EXPECT_EQ(f.ProgressBar1->minimum(), 0);
+  EXPECT_EQ(f.ProgressBar1->maximum(), 100);
+}
+
+TEST_F(MainWindow, WindowFontsAndLabelsSizedToTheirText) {
+  directory->Write("nouns.dic", "");
+  StartWindow();
+  TForm1& f = *form;
+  EXPECT_EQ(f.windowTitle(), "Verbamesh");
+  EXPECT_EQ(f.font().pixelSize(), 11);  // 8 points
+  for (Label* label : {f.Label3, f.Label4, f.Label5, f.Label6}) {
+    SCOPED_TRACE(label->objectName().toStdString());
+    EXPECT_EQ(label->font().family(), "Arial");
+    EXPECT_EQ(label->font().pixelSize(), 16);  // 12 points
+    EXPECT_TRUE(label->font().bold());
+  }
+  EXPECT_EQ(f.Label3->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  EXPECT_EQ(f.Label4->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  EXPECT_EQ(f.Label5->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+  EXPECT_FALSE(f.Label1->font().bold());
+
+  // A label grows to the right from its corner.
+  f.Label5->SetCaption("a much longer clue than before");
+  const QFontMetrics metrics(f.Label5->font());
+  EXPECT_EQ(f.Label5->pos(), QPoint(112, 120));
+  EXPECT_EQ(f.Label5->width(), metrics.horizontalAdvance("a much longer clue than before"));
+  EXPECT_EQ(f.Label5->height(), metrics.ascent() + metrics.descent());
+}
+
+TEST_F(MainWindow, ClientSizeCentredAndNoMaximiseButton) {
+  directory->Write("nouns.dic", "");
+  StartWindow();
+  const Qt::WindowFlags flags = form->windowFlags();
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+  EXPECT_EQ(form->size(), QSize(743, 519));
+  const QPoint screenCentre = form->screen()->availableGeometry().center();
+  EXPECT_LE((form->frameGeometry().center() - screenCentre).manhattanLength(), 2);
+}
+
+TEST_F(MainWindow, TabOrder) {
+  directory->Write("nouns.dic", "");
+  StartWindow();
+  TForm1& f = *form;
+  const std::vector<QWidget*> expected = {f.ComboBox1, f.Button1, f.Button2, f.Button3, f.Button4,
+                                          f.Button5,   f.Button6, f.Button7, f.Button8};
+  std::vector<QWidget*> named(expected);
+  named.push_back(f.ListBox1);
+  named.push_back(f.ProgressBar1);
+  named.push_back(f.PaintBox1);
+  std::vector<QWidget*> chain;
+  QWidget* w = f.ComboBox1;
+  do {
+    if (std::find(named.begin(), named.end(), w) != named.end() &&
+        (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+      chain.push_back(w);
+    w = w->nextInFocusChain();
+  } while (w != f.ComboBox1 && chain.size() < 20);
+  EXPECT_EQ(chain, expected);
+}
+
+TEST_F(MainWindow, ClueListSortsAlphabeticallyWithFixedRows) {
+  directory->Write("nouns.dic", "");
+  StartWindow();
+  for (const char* clue : {"cherry", "Banana", "apple", "banana"}) form->AddClue(clue);
+  std::vector<std::string> items;
+  for (int i = 0; i < form->ListBox1->Count(); ++i) items.push_back(form->ListBox1->ItemText(i));
+  // Case-insensitive, not by code unit (which would put "Banana" first); equals keep their order.
+  EXPECT_EQ(items, (std::vector<std::string>{"apple", "Banana", "banana", "cherry"}));
+  EXPECT_EQ(form->ListBox1->visualItemRect(form->ListBox1->item(0)).height(), 13);
+  EXPECT_EQ(form->ListBox1->focusPolicy() & Qt::TabFocus, 0);
+  EXPECT_EQ(form->ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+TEST_F(MainWindow, StartUpLoadsTheDictionaryAndPreparesTheWindow) {
+  directory->Write("nouns.dic", "house - casa\ndog cane extra\nx-ray\n");
+  directory->Write("charset.nor", "238\nS 154\n");
+  StartWindow();
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(PoolCount, 3);
+  EXPECT_EQ(form->Label1->Caption(), "3 words");
+  EXPECT_EQ(form->ComboBox1->ItemIndex(), 0);
+  EXPECT_TRUE(form->KeyPreviewOn());
+  ASSERT_NE(GridBitmap, nullptr);
+  EXPECT_EQ(GridBitmap->Width(), 450);
+  EXPECT_EQ(GridBitmap->Height(), 450);
+  EXPECT_EQ(FontCharset, 238);
+  EXPECT_EQ(LetterMap['S' - 'A'], 154);
+  EXPECT_EQ(Form1, form.get());
+}
+
+TEST_F(MainWindow, StartUpWithoutNounsGoesOnAfterEachProblem) {
+  // charset.nor that exists but cannot be read: its own box, after the dictionary's.
+  std::filesystem::create_directory(directory->Path() / "charset.nor");
+  StartWindow();
+  EXPECT_EQ(boxes, (std::vector<RecordedBox>{{"nouns.dic", "File error"},
+                                             {"Charset file error!", "Verbamesh"}}));
+  EXPECT_EQ(form->Label1->Caption(), "0 words");
+  ASSERT_NE(GridBitmap, nullptr);
+  // The grid still paints, all grey.
+  EXPECT_EQ(Pixel(50, 50), GreyPixel);
+}
+
+TEST_F(MainWindow, HelpAndAbout) {
+  directory->Write("nouns.dic", "");
+  StartWindow();
+  QTest::mouseClick(form->Button7, Qt::LeftButton);
+  QTest::mouseClick(form->Button3, Qt::LeftButton);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].caption, "How to use Verbamesh");
+  EXPECT_EQ(boxes[0].text,
+            "Left click on a blue line to solve a horizontal word.\n"
+            "Right click on a blue line to solve a vertical word.\n"
+            "Double click on a word in the left box to solve it.\n"
+            "When you finish entering the word, press ENTER.\n"
+            "\n"
+            "You can edit the *.dic files or create new ones.\n"
+            "\n"
+            "For more info about customizing this program,\n"
+            "please refer to readme.doc.");
+  EXPECT_EQ(boxes[1].caption, "About Verbamesh");
+  EXPECT_EQ(std::count(boxes[1].text.begin(), boxes[1].text.end(), '\n'), 1);
+}
+
+TEST_F(MainWindow, SizeChooserSetsTheGridSizeOnly) {
+  directory->Write("nouns.dic", CrossingDictionary(60));
+  StartWindow();
+  const QImage before = form->PaintBox1->Image();
+  ChooseSize(1);
+  EXPECT_EQ(GridSize, 15);
+  ChooseSize(2);
+  EXPECT_EQ(GridSize, 20);
+  EXPECT_EQ(WordTarget, 10);  // until the next build
+  EXPECT_EQ(form->PaintBox1->Image(), before);  // no repaint
+  ChooseSize(0);
+  EXPECT_EQ(GridSize, 10);
+
+  // Typing into the text field so that no item is selected gives 10.
+  ChooseSize(2);
+  QTest::keyClicks(form->ComboBox1->lineEdit(), "x");
+  EXPECT_EQ(form->ComboBox1->ItemIndex(), -1);
+  EXPECT_EQ(GridSize, 10);
+}
+
+TEST_F(MainWindow, NewBuildsAtEachSize) {
+  directory->Write("nouns.dic", CrossingDictionary(120));
+  StartWindow();
+  struct Row {
+    int item, n, words;
+  };
+  for (const Row row : {Row{0, 10, 10}, Row{1, 15, 22}, Row{2, 20, 40}}) {
+    SCOPED_TRACE(row.n);
+    ChooseSize(row.item);
+    Solved = 1;
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(GridSize, row.n);
+    EXPECT_EQ(PlacedCount, row.words);
+    EXPECT_EQ(form->ListBox1->Count(), row.words);
+    EXPECT_EQ(Solved, 0);
+    EXPECT_TRUE(form->ProgressBar1->isHidden());
+    EXPECT_TRUE(form->Button6->isHidden());
+    EXPECT_TRUE(form->Label2->isHidden());
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MainWindow, NewWithTooFewWordsStillPaintsAndClearsSolved) {
+  directory->Write("nouns.dic", "one - a\n");
+  StartWindow();
+  Solved = 1;
+  form->Button1Click();
+  EXPECT_EQ(boxes, (std::vector<RecordedBox>{{"Not enough words!", "Verbamesh"}}));
+  EXPECT_EQ(Solved, 0);
+  EXPECT_EQ(Pixel(50, 50), GreyPixel);
+}
+
+TEST_F(MainWindow, CancelDuringABuildLeavesAnEmptyGrid) {
+  directory->Write("nouns.dic", StuckDictionary());
+  StartWindow();
+  form->AddClue("left over");
+  Solved = 1;
+  bool controlsShown = false;
+  QTimer::singleShot(30, form.get(), [&] {
+    controlsShown = !form->ProgressBar1->isHidden() && !form->Button6->isHidden() &&
+                    !form->Label2->isHidden() && form->Button6->hasFocus();
+    QTest::mouseClick(form->Button6, Qt::LeftButton);
+  });
+  form->Button1Click();  // returns only once Cancel has been seen
+  EXPECT_TRUE(controlsShown);
+  EXPECT_EQ(form->ListBox1->Count(), 0);
+  EXPECT_EQ(PlacedCount, 0);
+  EXPECT_EQ(Solved, 0);
+  EXPECT_TRUE(form->ProgressBar1->isHidden());
+  for (int x = 0; x < 10; ++x)
+    for (int y = 0; y < 10; ++y) {
+      EXPECT_FALSE(HoldsLetter(Grid[x][y]));
+      const PixelRect r = CellRect(x, y);
+      EXPECT_EQ(Pixel(r.left + 1, r.top + 1), GreyPixel);
+    }
+}
+
+TEST_F(MainWindow, NewDuringABuildIsIgnored) {
+  // A second build inside the first one's pump would run to its own end before the click returns.
+  directory->Write("nouns.dic", StuckDictionary());
+  StartWindow();
+  bool stillBuilding = false;
+  QTimer::singleShot(10, form.get(), [&] {
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    stillBuilding = BuildRunning == 1 && !form->ProgressBar1->isHidden();
+  });
+  QTimer::singleShot(40, form.get(), [&] { form->Button6Click(); });
+  form->Button1Click();
+  EXPECT_TRUE(stillBuilding);
+  EXPECT_EQ(BuildRunning, 0);
+}
+
+TEST_F(MainWindow, SizeChosenDuringABuildWaitsForItsEnd) {
+  directory->Write("nouns.dic", CrossingDictionary(60));
+  StartWindow();
+  std::int32_t sizeDuringBuild = 0;
+  QString shownDuringBuild;
+  QTimer::singleShot(0, form.get(), [&] {
+    ChooseSize(2);
+    sizeDuringBuild = GridSize;
+    shownDuringBuild = form->ComboBox1->currentText();
+  });
+  form->Button1Click();
+  EXPECT_EQ(sizeDuringBuild, 10);
+  EXPECT_EQ(shownDuringBuild, "20 x 20");
+  EXPECT_EQ(PlacedCount, 10);  // the build kept its size
+  EXPECT_EQ(WordTarget, 10);
+  EXPECT_EQ(GridSize, 20);
+  // The paint after the build already uses the new size: 20 columns of 21 pixels.
+  EXPECT_EQ(Pixel(51, 35), BlackPixel);
+}
+
+TEST_F(MainWindow, ClosingDuringABuildCancelsItAndDrawsNothingMore) {
+  directory->Write("nouns.dic", StuckDictionary());
+  StartWindow();
+  const QImage before = form->PaintBox1->Image();
+  bool rescued = false;
+  QTimer::singleShot(20, form.get(), [&] { QTest::mouseClick(form->Button2, Qt::LeftButton); });
+  QTimer::singleShot(3000, form.get(), [&] {
+    rescued = true;
+    CancelBuild = 1;
+  });
+  form->Button1Click();
+  EXPECT_FALSE(rescued);
+  EXPECT_EQ(GridBitmap, nullptr);
+  EXPECT_TRUE(form->isHidden());
+  EXPECT_EQ(form->PaintBox1->Image(), before);
+  // Later paints and New find no bitmap and neither fail nor draw.
+  form->PaintBox1->Repaint();
+  PoolCount = 0;  // a quick New: refused for want of words, then its paint
+  form->Button1Click();
+  EXPECT_EQ(form->PaintBox1->Image(), before);
+}
+
+TEST_F(MainWindow, ExitReleasesTheBitmap) {
+  directory->Write("nouns.dic", "");
+  StartWindow();
+  QTest::mouseClick(form->Button2, Qt::LeftButton);
+  EXPECT_EQ(GridBitmap, nullptr);
+  EXPECT_TRUE(form->isHidden());
+}
+
+}  // namespace

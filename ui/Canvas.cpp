@@ -1,0 +1,124 @@
+// Canvas drawing on an RGB32 image: fills and straight lines go into the pixels directly, texts
+// and images through one painter kept open between operations.
+#include "ui/Canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "ui/CodePages.h"
+
+Canvas::Canvas(QImage* target) : target_(target) {}
+
+Canvas::~Canvas() { painter_.reset(); }
+
+void Canvas::Retarget(QImage* target) {
+  painter_.reset();
+  target_ = target;
+}
+
+QPainter* Canvas::Painter() {
+  if (!target_ || target_->isNull()) return nullptr;
+  if (!painter_) {
+    painter_.emplace(target_);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+  }
+  return &*painter_;
+}
+
+void Canvas::Changed() {
+  if (changed_) changed_();
+}
+
+void Canvas::Fill(int left, int top, int width, int height, const QColor& colour) {
+  QPainter* p = Painter();
+  if (!p) return;
+  const int x1 = std::max(left, 0), y1 = std::max(top, 0);
+  const int x2 = std::min(left + width, target_->width());
+  const int y2 = std::min(top + height, target_->height());
+  if (x1 >= x2 || y1 >= y2) return;
+  // Areas go through Qt's vectorised fill; outlines and lines, a pixel wide, are cheaper written
+  // straight into the pixels. With the painter open the image holds its own pixels (copies of a
+  // painted image are deep), so the painter's later work sees what was written.
+  if (x2 - x1 > 1 && y2 - y1 > 1) {
+    p->fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), colour);
+    return;
+  }
+  const QRgb pixel = colour.rgb();
+  uchar* const bits = target_->bits();
+  const qsizetype stride = target_->bytesPerLine();
+  for (int y = y1; y < y2; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+    std::fill(line + x1, line + x2, pixel);
+  }
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (x2 <= x1 || y2 <= y1) return;
+  const int w = x2 - x1;
+  const int h = y2 - y1;
+  if (w > 2 && h > 2) Fill(x1 + 1, y1 + 1, w - 2, h - 2, brush_);
+  Fill(x1, y1, w, 1, pen_);
+  Fill(x1, y2 - 1, w, 1, pen_);
+  Fill(x1, y1, 1, h, pen_);
+  Fill(x2 - 1, y1, 1, h, pen_);
+  Changed();
+}
+
+void Canvas::MoveTo(int x, int y) { position_ = {x, y}; }
+
+void Canvas::LineTo(int x, int y) {
+  const QPoint from = position_;
+  position_ = {x, y};
+  if (from == position_) return;
+  if (from.y() == y) {  // the lines of the grid are all straight: one span each
+    const int left = x > from.x() ? from.x() : x + 1;
+    Fill(left, y, std::abs(x - from.x()), 1, pen_);
+  } else if (from.x() == x) {
+    const int top = y > from.y() ? from.y() : y + 1;
+    Fill(x, top, 1, std::abs(y - from.y()), pen_);
+  } else {
+    // Bresenham from the start, stopping before the end point.
+    int cx = from.x(), cy = from.y();
+    const int dx = std::abs(x - cx), dy = -std::abs(y - cy);
+    const int sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
+    int error = dx + dy;
+    while (cx != x || cy != y) {
+      Fill(cx, cy, 1, 1, pen_);
+      const int e2 = 2 * error;
+      if (e2 >= dy) {
+        error += dy;
+        cx += sx;
+      }
+      if (e2 <= dx) {
+        error += dx;
+        cy += sy;
+      }
+    }
+  }
+  Changed();
+}
+
+void Canvas::TextOut(int x, int y, const std::string& text) {
+  if (text.empty()) return;
+  const FontFace& face = font_.Face();
+  const ShapedText& shaped = face.Shape(FromCharsetBytes(font_.Charset(), text));
+  Fill(x, y, shaped.width, face.Height(), brush_);
+  QPainter* p = Painter();
+  if (!p) return;
+  p->setPen(font_.Colour());
+  for (const QGlyphRun& run : shaped.glyphs) p->drawGlyphRun(QPointF(x, y), run);
+  Changed();
+}
+
+int Canvas::TextWidth(const std::string& text) const {
+  return font_.Face().Shape(FromCharsetBytes(font_.Charset(), text)).width;
+}
+
+int Canvas::TextHeight(const std::string&) const { return font_.Face().Height(); }
+
+void Canvas::Draw(int x, int y, const QImage& image) {
+  QPainter* p = Painter();
+  if (!p || image.isNull()) return;
+  p->drawImage(x, y, image);
+  Changed();
+}

@@ -1,0 +1,46 @@
+// Sorted list box.
+#include "ui/ListBox.h"
+
+#include <QListWidgetItem>
+#include <QStyledItemDelegate>
+
+#include "ui/CodePages.h"
+#include "ui/FixedHeightDelegate.h"
+
+namespace {
+constexpr int BytesRole = Qt::UserRole;
+}
+
+SortedListBox::SortedListBox(int itemHeight, QWidget* parent) : QListWidget(parent) {
+  collator_.setCaseSensitivity(Qt::CaseInsensitive);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setUniformItemSizes(true);
+  setItemDelegate(new FixedHeightDelegate(itemHeight, this));
+}
+
+void SortedListBox::AddItem(const std::string& text) {
+  const QString shown = FromSystemBytes(text);
+  int low = 0, high = count();
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (collator_.compare(item(middle)->text(), shown) <= 0)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  auto* entry = new QListWidgetItem(shown);
+  entry->setData(BytesRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+  insertItem(low, entry);
+}
+
+std::string SortedListBox::ItemText(int index) const {
+  const QListWidgetItem* entry = item(index);
+  if (!entry) return {};
+  const QByteArray bytes = entry->data(BytesRole).toByteArray();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+bool SortedListBox::Selected(int index) const {
+  const QListWidgetItem* entry = item(index);
+  return entry && entry->isSelected();
+}

@@ -1,0 +1,23 @@
+// A sorted list box of byte-string items: alphabetical as a person expects it (locale-aware and
+// case-insensitive), one selected item, fixed item height.
+#pragma once
+
+#include <QCollator>
+#include <QListWidget>
+#include <string>
+
+class SortedListBox : public QListWidget {
+  Q_OBJECT
+
+ public:
+  SortedListBox(int itemHeight, QWidget* parent = nullptr);
+
+  // Inserts the item at its place in the order; equal items keep the order of their arrival.
+  void AddItem(const std::string& text);
+  int Count() const { return count(); }
+  std::string ItemText(int index) const;
+  bool Selected(int index) const;
+
+ private:
+  QCollator collator_;
+};

@@ -1,0 +1,94 @@
+// Paint surface.
+#include "ui/PaintSurface.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "ui/Colours.h"
+
+PaintSurface::PaintSurface(QWidget* parent)
+    : QWidget(parent), canvas_(&image_), resetFont_(WindowFont()), resetBrush_(Colours::Face) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  canvas_.SetChangeHandler([this] {
+    if (!inPaintEvent_) update();
+  });
+}
+
+PaintSurface::~PaintSurface() {
+  if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+}
+
+Canvas& PaintSurface::Surface() {
+  FitImage();
+  return canvas_;
+}
+
+void PaintSurface::ResetAndPaint() {
+  FitImage();
+  canvas_.SetFont(resetFont_);
+  canvas_.SetBrushColour(resetBrush_);
+  if (paintHandler_) paintHandler_();
+}
+
+void PaintSurface::Repaint() {
+  ResetAndPaint();
+  update();
+}
+
+void PaintSurface::paintEvent(QPaintEvent* event) {
+  inPaintEvent_ = true;
+  if (windowRepaintDue_) {
+    windowRepaintDue_ = false;
+    ResetAndPaint();
+  }
+  inPaintEvent_ = false;
+  FitImage();
+  QPainter painter(this);
+  painter.drawImage(event->rect().topLeft(), image_, event->rect());
+}
+
+void PaintSurface::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  windowRepaintDue_ = true;
+  update();
+  WatchWindow();
+}
+
+// Uncovering the top-level window repaints the picture from the program's state, as a window
+// system without a backing store would.
+void PaintSurface::WatchWindow() {
+  QWindow* handle = window()->windowHandle();
+  if (!handle || handle == watchedWindow_) return;
+  if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+  watchedWindow_ = handle;
+  handle->installEventFilter(this);
+}
+
+bool PaintSurface::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == watchedWindow_ && event->type() == QEvent::Expose &&
+      static_cast<QWindow*>(watched)->isExposed()) {
+    windowRepaintDue_ = true;
+    update();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void PaintSurface::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitImage();
+}
+
+void PaintSurface::FitImage() {
+  if (image_.size() == size()) return;
+  QImage resized(size(), QImage::Format_RGB32);
+  resized.fill(Colours::Face);
+  canvas_.Retarget(nullptr);
+  if (!image_.isNull()) {
+    QPainter copy(&resized);
+    copy.drawImage(0, 0, image_);
+  }
+  image_ = resized;
+  canvas_.Retarget(&image_);
+}
