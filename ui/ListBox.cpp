@@ -4,6 +4,7 @@
 #include <QListWidgetItem>
 #include <QStyledItemDelegate>
 
+#include "ui/AlphabeticalOrder.h"
 #include "ui/CodePages.h"
 #include "ui/FixedHeightDelegate.h"
 
@@ -12,7 +13,6 @@ constexpr int BytesRole = Qt::UserRole;
 }
 
 SortedListBox::SortedListBox(int itemHeight, QWidget* parent) : QListWidget(parent) {
-  collator_.setCaseSensitivity(Qt::CaseInsensitive);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
   setItemDelegate(new FixedHeightDelegate(itemHeight, this));
@@ -23,7 +23,7 @@ void SortedListBox::AddItem(const std::string& text) {
   int low = 0, high = count();
   while (low < high) {
     const int middle = (low + high) / 2;
-    if (collator_.compare(item(middle)->text(), shown) <= 0)
+    if (!AlphabeticallyBefore(shown, item(middle)->text()))
       low = middle + 1;
     else
       high = middle;

@@ -2,7 +2,6 @@
 // case-insensitive), one selected item, fixed item height.
 #pragma once
 
-#include <QCollator>
 #include <QListWidget>
 #include <string>
 
@@ -17,7 +16,4 @@ class SortedListBox : public QListWidget {
   int Count() const { return count(); }
   std::string ItemText(int index) const;
   bool Selected(int index) const;
-
- private:
-  QCollator collator_;
 };
