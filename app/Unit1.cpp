@@ -12,6 +12,8 @@
 #include "play/EntryFlags.h"
 #include "play/Judging.h"
 #include "ui/MessageBox.h"
+#include "words/SelectCategories.h"
+#include "words/Unit2.h"
 
 TForm1* Form1 = nullptr;
 
@@ -57,8 +59,8 @@ TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
 }
 
-// Select categories, Solve, Check, the pointer handlers and the clue list's double click are
-// connected by their own parts of the program.
+// Solve, Check, the pointer handlers and the clue list's double click are connected by their
+// own parts of the program.
 void TForm1::ConnectHandlers() {
   PaintBox1->SetPaintHandler([this] { PaintBox1Paint(); });
   connect(ComboBox1, &ComboBox::Changed, this, [this] { ComboBox1Change(); });
@@ -67,6 +69,7 @@ void TForm1::ConnectHandlers() {
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
   connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+  connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
 }
 
 void TForm1::FormCreate() {
@@ -126,6 +129,12 @@ void TForm1::Button2Click() { close(); }
 void TForm1::Button3Click() { ShowMessageBox(AboutText, AboutCaption); }
 
 void TForm1::Button7Click() { ShowMessageBox(HelpText, HelpCaption); }
+
+void TForm1::Button5Click() {
+  // The running build works on lists sized for the pool as it was; it must not change under it.
+  if (BuildRunning || !Form2) return;
+  SelectCategories(*Form2, *this);
+}
 
 void TForm1::PaintBox1Paint() {
   if (!GridBitmap) return;  // the window has closed while a build or an entry still runs

@@ -57,6 +57,7 @@ class TForm1 : public QWidget, public BuildWindow, public WordListWindow {
   void Button2Click();  // Exit
   void Button3Click();  // About
   void Button7Click();  // Help
+  void Button5Click();  // Select categories
 
   // Drawing the grid: the whole picture through GridBitmap, or one cell straight onto the screen.
   void PaintBox1Paint();

@@ -4,12 +4,14 @@
 #include "app/Unit1.h"
 #include "ui/Application.h"
 #include "ui/MessageBox.h"
+#include "words/Unit2.h"
 
 int main(int argc, char** argv) {
   Application application(argc, argv);
   try {
     TForm1 mainWindow;  // becomes Form1 and runs FormCreate
-    // The category dialog is created here, hidden until Select categories shows it.
+    TForm2 categoryDialog(&mainWindow);  // hidden until Select categories shows it
+    Form2 = &categoryDialog;
     mainWindow.show();
     Application::exec();
   } catch (const std::exception& error) {
