@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "grid/FirstFit.h"
+#include "grid/GuardCells.h"
 #include "grid/Grid.h"
-#include "grid/LetterIndex.h"
 #include "grid/Random.h"
+#include "grid/ScanGrid.h"
 #include "grid/WorkList.h"
 #include "words/WordPool.h"
 
@@ -21,38 +21,26 @@ namespace {
 
 // What one build keeps besides the globals.
 struct BuildState {
-  explicit BuildState(std::int32_t poolSize) : work(poolSize) { letters.Rebuild(); }
+  explicit BuildState(std::int32_t poolSize) : work(poolSize) { scan.Rebuild(GridSize); }
 
   WorkList work;
-  LetterIndex letters;
-  std::int32_t scanSize = 0;  // GridSize when the known failures were found
+  ScanGrid scan;
 };
 
-// The cells the scan can take as candidates for the word. Before the first placement an empty
-// cell is a candidate for every letter; a zero byte in the word makes every empty cell one.
-// Otherwise only a cell that holds one of the word's bytes can be one.
-CellSet CandidateCells(const std::string& word, const LetterIndex& letters, std::int32_t n) {
-  if (PlacedCount == 0 || word.find('\0') != std::string::npos) return CellSet::Square(n);
-  CellSet cells = letters.CellsHoldingAnyOf(word);
-  cells &= CellSet::Square(n);
-  return cells;
-}
-
 bool FindStartFor(std::int32_t entry, BuildState& build, Start& found) {
-  const std::int32_t n = GridSize;
   // The outcome depends only on the grid, its size and the word: a word that failed fails again
   // until the next placement or restart, or a change of size.
-  if (n != build.scanSize) {
+  if (GridSize != build.scan.Size()) {
+    build.scan.Rebuild(GridSize);
     build.work.ForgetFailures();
-    build.scanSize = n;
   }
   if (build.work.KnownToFail(entry)) return false;
 
   const std::string& word = build.work.Answer(entry);
   // WordFits needs start plus length below n, so an empty word or one of n letters or more fits
   // nowhere; the scan would try every cell in vain.
-  const bool canFit = !word.empty() && static_cast<std::int64_t>(word.size()) < n;
-  if (canFit && FindFirstStart(word, CandidateCells(word, build.letters, n), found)) return true;
+  const bool canFit = !word.empty() && static_cast<std::int64_t>(word.size()) < GridSize;
+  if (canFit && build.scan.FindFirstStart(word, found)) return true;
   build.work.MarkFailed(entry);
   return false;
 }
@@ -63,7 +51,8 @@ void Place(const Start& s, std::int32_t entry, BuildState& build, BuildWindow& w
   PlaceWord(s.x, s.y, answer, s.direction, PlacedCount);
   for (const auto& [gx, gy] : GuardCells(s, static_cast<std::int32_t>(answer.size())))
     PlaceWord(gx, gy, answer, SingleCell, PlacedCount);
-  build.letters.AddWord(s.x, s.y, answer, s.direction);
+  build.scan.NoteWord(s, answer);
+  build.scan.NoteGuards(s, static_cast<std::int32_t>(answer.size()));
   MatrWords& placed = PlacedWords[PlacedCount];
   placed.Answer = answer;
   placed.Clue = clue;
@@ -79,7 +68,7 @@ void Place(const Start& s, std::int32_t entry, BuildState& build, BuildWindow& w
 void Restart(BuildState& build, BuildWindow& window) {
   build.work.Refill();
   ClearGrid();
-  build.letters.Clear();
+  build.scan.Rebuild(GridSize);
   window.ClearClues();
 }
 
