@@ -22,8 +22,6 @@ void ScanGrid::Rebuild(std::int32_t n) {
   size_ = n;
   rows_ = {};
   columns_ = {};
-  rowBytes_ = {};
-  columnBytes_ = {};
   noted_ = {};
   for (std::int32_t x = 0; x < n; ++x)
     for (std::int32_t y = 0; y < n; ++y) NoteCell(x, y);
@@ -34,17 +32,16 @@ void ScanGrid::NoteCell(std::int32_t x, std::int32_t y) {
   const std::uint8_t before = noted_[x][y];
   const std::uint8_t now = Grid[x][y].Solution;
   noted_[x][y] = now;
-  auto note = [before, now](Line& masks, ByteLines& bytes, std::int32_t line,
-                            std::int32_t position) {
+  auto note = [before, now](Lines& lines, std::int32_t line, std::int32_t position) {
     const std::uint32_t bit = Bit(position);
-    SetBit(masks.blocked, bit, now == Blocked);
-    SetBit(masks.filled, bit, now != 0 && now != Blocked);
-    SetBit(masks.letter, bit, now > Blocked);
-    bytes[before][line + 1] &= ~bit;
-    bytes[now][line + 1] |= bit;
+    SetBit(lines.blocked[line + 1], bit, now == Blocked);
+    SetBit(lines.filled[line + 1], bit, now != 0 && now != Blocked);
+    SetBit(lines.letter[line + 1], bit, now > Blocked);
+    lines.holding[before][line + 1] &= ~bit;
+    lines.holding[now][line + 1] |= bit;
   };
-  note(rows_[y + 1], rowBytes_, y, x);
-  note(columns_[x + 1], columnBytes_, x, y);
+  note(rows_, y, x);
+  note(columns_, x, y);
 }
 
 void ScanGrid::NoteWord(const Start& s, const std::string& word) {
@@ -72,14 +69,14 @@ bool ScanGrid::FindFirstStart(const std::string& word, Start& found) const {
   // position, then across before down.
   const std::int64_t length = static_cast<std::int64_t>(word.size());
   auto best = std::numeric_limits<std::int64_t>::max();
-  for (std::int32_t line = 0; line < size_; ++line) {
-    for (const std::int32_t direction : {Horizontal, Vertical}) {
-      const bool across = direction == Horizontal;
-      const Lines& lines = across ? rows_ : columns_;
-      std::uint32_t starts = CrossingStarts(lines, across ? rowBytes_ : columnBytes_, line, word);
-      for (; starts != 0; starts &= starts - 1) {
-        const std::int32_t first = std::countr_zero(starts) - 1;
-        const std::uint32_t crossings = lines[line + 1].filled & Span(first, length);
+  for (const std::int32_t direction : {Horizontal, Vertical}) {
+    const bool across = direction == Horizontal;
+    const Lines& lines = across ? rows_ : columns_;
+    const PerLine starts = CrossingStarts(lines, word);
+    for (std::int32_t line = 0; line < size_; ++line) {
+      for (std::uint32_t rest = starts[line + 1]; rest != 0; rest &= rest - 1) {
+        const std::int32_t first = std::countr_zero(rest) - 1;
+        const std::uint32_t crossings = lines.filled[line + 1] & Span(first, length);
         const std::int32_t k = std::countr_zero(crossings) - 1 - first;
         const std::int32_t x = across ? first + k : line, y = across ? line : first + k;
         const std::int64_t order = ((std::int64_t{x} * MaxGridSize + y) * 32 + k) * 2 + !across;
@@ -92,26 +89,40 @@ bool ScanGrid::FindFirstStart(const std::string& word, Start& found) const {
   return best != std::numeric_limits<std::int64_t>::max();
 }
 
-std::uint32_t ScanGrid::CrossingStarts(const Lines& lines, const ByteLines& bytes,
-                                       std::int32_t line, const std::string& word) const {
+ScanGrid::PerLine ScanGrid::CrossingStarts(const Lines& lines, const std::string& word) const {
   // Bit s + 1 of each mask below speaks of the start at position s: a mask of cells shifted right
-  // by i tells about the word's letter i.
+  // by i tells about the word's letter i. Every entry is assigned before it is read (no zeroing
+  // first: on arrays this small it costs more than the tests).
+  PerLine starts, crossing, clash;
   const std::int64_t length = static_cast<std::int64_t>(word.size());
-  if (length == 0 || length >= size_) return 0;
-  const Line& here = lines[line + 1];
-  std::uint32_t crossing = 0, clash = 0;
-  for (std::int64_t i = 0; i < length; ++i) {
-    const std::uint32_t same = bytes[static_cast<std::uint8_t>(word[i])][line + 1] >> i;
-    crossing |= same;
-    clash |= ((here.filled >> i) & ~same) | (here.blocked >> i);
+  if (length == 0 || length >= size_) {
+    starts.fill(0);
+    return starts;
   }
-  // The guard cells: before the first letter and after the last, the diagonals before the first
-  // letter (position s - 1) and the cells beside the second (position s + 1) in the two
-  // neighbouring lines.
-  const std::uint32_t beside = lines[line].letter | lines[line + 2].letter;
-  clash |= (here.letter << 1) | (here.letter >> length) | (beside << 1) | (beside >> 1);
-  // Starts from 0 to n - 1 - length: the strict bound keeps the last column or row free.
-  return crossing & ~clash & Span(0, size_ - length);
+  auto letterTests = [&](std::int64_t i, auto combine) {
+    const PerLine& same = lines.holding[static_cast<std::uint8_t>(word[i])];
+    for (int j = 0; j < LineCount; ++j) {
+      const std::uint32_t sameHere = same[j] >> i;
+      combine(crossing[j], sameHere);
+      combine(clash[j], ((lines.filled[j] >> i) & ~sameHere) | (lines.blocked[j] >> i));
+    }
+  };
+  letterTests(0, [](std::uint32_t& mask, std::uint32_t bits) { mask = bits; });
+  for (std::int64_t i = 1; i < length; ++i)
+    letterTests(i, [](std::uint32_t& mask, std::uint32_t bits) { mask |= bits; });
+  // The guard cells: before the first letter and after the last, and in the two neighbouring
+  // lines the diagonals before the first letter (position s - 1) and the cells beside the second
+  // (position s + 1). Starts run from 0 to n - 1 - length: the strict bound keeps the last
+  // column or row free. Lines outside the grid hold no cell, so they get no start.
+  const std::uint32_t inside = Span(0, size_ - length);
+  starts.front() = starts.back() = 0;
+  for (int j = 1; j + 1 < LineCount; ++j) {
+    const std::uint32_t beside = lines.letter[j - 1] | lines.letter[j + 1];
+    const std::uint32_t guards =
+        (lines.letter[j] << 1) | (lines.letter[j] >> length) | (beside << 1) | (beside >> 1);
+    starts[j] = crossing[j] & ~(clash[j] | guards) & inside;
+  }
+  return starts;
 }
 
 bool ScanGrid::ScanEveryCell(const std::string& word, Start& found) const {
@@ -143,11 +154,10 @@ bool ScanGrid::Fits(const Start& s, const std::string& word) const {
   const std::int32_t line = across ? s.y : s.x, first = across ? s.x : s.y;
   if (first + length >= size_) return false;  // strict: the last column or row is never reached
   const Lines& lines = across ? rows_ : columns_;
-  const Line& here = lines[line + 1];
   const std::uint32_t span = Span(first, length);
-  if (here.blocked & span) return false;
-  if (here.letter & (Bit(first - 1) | Bit(first + length))) return false;
-  if ((lines[line].letter | lines[line + 2].letter) & (Bit(first - 1) | Bit(first + 1)))
+  if (lines.blocked[line + 1] & span) return false;
+  if (lines.letter[line + 1] & (Bit(first - 1) | Bit(first + length))) return false;
+  if ((lines.letter[line] | lines.letter[line + 2]) & (Bit(first - 1) | Bit(first + 1)))
     return false;
   for (std::int64_t i = 0; i < length; ++i) {
     const Cell& cell = across ? Grid[first + i][line] : Grid[line][first + i];

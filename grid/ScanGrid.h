@@ -27,29 +27,28 @@ class ScanGrid {
   bool FindFirstStart(const std::string& word, Start& found) const;
 
  private:
-  // Masks of one row (bits over x) or column (bits over y). Bit i + 1 stands for position i, so
-  // that the positions -1 and n, outside the grid, have bits that are never set.
-  struct Line {
-    std::uint32_t blocked = 0;  // Solution is Blocked
-    std::uint32_t filled = 0;   // neither empty nor blocked: a word must match it
-    std::uint32_t letter = 0;   // holds a letter (above Blocked): a guard cell must not
+  // Lines are the rows (bits over x) or the columns (bits over y), at index i + 1 for line i; bit
+  // p + 1 of a mask stands for position p. So the lines and positions -1 and n, outside the grid,
+  // have entries and bits that are never set. Each mask is an array over the lines, so that one
+  // letter of a word is tested on every line at once.
+  static constexpr int LineCount = MaxGridSize + 4;  // a multiple of 8 for the vector units
+  using PerLine = std::array<std::uint32_t, LineCount>;
+  struct Lines {
+    PerLine blocked{};  // Solution is Blocked
+    PerLine filled{};   // neither empty nor blocked: a word must match it
+    PerLine letter{};   // holds a letter (above Blocked): a guard cell must not
+    std::array<PerLine, 256> holding{};  // [byte]: the cells whose Solution is that byte
   };
-  static constexpr int LineCount = MaxGridSize + 2;  // index i + 1 for row or column i
-  using Lines = std::array<Line, LineCount>;
-  using ByteLines = std::array<std::array<std::uint32_t, LineCount>, 256>;  // [byte][line]
 
   // The plain scan over every cell, with the fit test of one start at a time.
   bool ScanEveryCell(const std::string& word, Start& found) const;
   bool Fits(const Start& s, const std::string& word) const;
-  // The starts along one row or column at which the word fits and crosses a filled cell.
-  std::uint32_t CrossingStarts(const Lines& lines, const ByteLines& bytes, std::int32_t line,
-                               const std::string& word) const;
+  // For every line, the starts at which the word fits and crosses a filled cell.
+  PerLine CrossingStarts(const Lines& lines, const std::string& word) const;
   void NoteCell(std::int32_t x, std::int32_t y);
 
   std::int32_t size_ = 0;
   Lines rows_{};
   Lines columns_{};
-  ByteLines rowBytes_{};
-  ByteLines columnBytes_{};
   std::array<std::array<std::uint8_t, MaxGridSize>, MaxGridSize> noted_{};  // Solution as noted
 };
