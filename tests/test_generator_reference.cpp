@@ -2,7 +2,9 @@
 // table, clue list, window calls and pump count.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "grid/Generator.h"
@@ -94,7 +96,8 @@ std::vector<std::string> Outcome(const RecordingBuildWindow& window) {
 
 template <typename Build>
 std::vector<std::string> OutcomeOf(Build build, const WordPairs& pool, int size, unsigned seed,
-                             long long cancelAtPump) {
+                                   long long cancelAtPump,
+                                   std::function<void(long long)> onPump = nullptr) {
   ResetAllState();
   LoadPool(pool);
   GridSize = size;
@@ -102,6 +105,7 @@ std::vector<std::string> OutcomeOf(Build build, const WordPairs& pool, int size,
   ClearGrid();
   RecordingBuildWindow window;
   window.cancelAtPump = cancelAtPump;
+  window.onPump = std::move(onPump);
   build(window);
   return Outcome(window);
 }
@@ -162,13 +166,19 @@ TEST_P(GeneratorAgainstReference, SameBuildForEverySeed) {
   }
 }
 
-// 200 seeds per pool and size, cut into parts that CTest can run side by side.
+// 200 seeds per pool and size, cut into parts that CTest runs side by side: the reference is slow
+// by design, most of all where the grid fills up and the builds restart often.
 std::vector<Comparison> Comparisons() {
   constexpr unsigned SeedCount = 200;
+  auto partsOf = [](PoolKind pool, int size) -> unsigned {
+    if (pool == PoolKind::GermanNouns) return 8;
+    if (pool == PoolKind::NeverCompleting) return size == 20 ? 8 : size == 15 ? 4 : 2;
+    return 1;
+  };
   std::vector<Comparison> out;
   for (PoolKind pool : {PoolKind::GermanNouns, PoolKind::ShortAnswers, PoolKind::NeverCompleting})
     for (int size : {10, 15, 20}) {
-      const unsigned part = pool == PoolKind::GermanNouns && size == 20 ? 25 : 200;
+      const unsigned part = SeedCount / partsOf(pool, size);
       for (unsigned first = 1; first <= SeedCount; first += part)
         out.push_back({pool, size, first, part});
     }
@@ -186,5 +196,28 @@ std::string ComparisonName(const ::testing::TestParamInfo<Comparison>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GeneratorAgainstReference, ::testing::ValuesIn(Comparisons()),
                          ComparisonName);
+
+// The size chooser is not held back during a build: every test of the plain scan reads GridSize
+// afresh, so the next attempt works on the new size, and so must the program's generator.
+TEST(GeneratorAgainstReferenceOnSizeChange, NextAttemptUsesTheNewSize) {
+  struct Change {
+    int from, to;
+    long long atPump;
+  };
+  const WordPairs pool = GermanNounsPool().pairs;
+  for (const Change change : {Change{20, 10, 150}, Change{10, 20, 30}, Change{15, 20, 400}}) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+      SCOPED_TRACE("from " + std::to_string(change.from) + " to " + std::to_string(change.to) +
+                   ", seed " + std::to_string(seed));
+      auto resize = [change](long long pump) {
+        if (pump == change.atPump) GridSize = change.to;
+      };
+      const auto program = OutcomeOf(BuildCrossword, pool, change.from, seed, 5000, resize);
+      const auto reference =
+          OutcomeOf(ReferenceBuildCrossword, pool, change.from, seed, 5000, resize);
+      ASSERT_EQ(FirstDifference(program, reference), "");
+    }
+  }
+}
 
 }  // namespace
