@@ -69,11 +69,13 @@ WordPairs PairsOfText(const std::string& text) {
   return pairs;
 }
 
+#ifdef VERBAMESH_DATA_DIR
 WordPairs PairsOfPool() {
   WordPairs pairs;
   for (int i = 0; i < PoolCount; ++i) pairs.emplace_back(WordPool[i].Clue, WordPool[i].Answer);
   return pairs;
 }
+#endif
 
 }  // namespace
 
@@ -101,10 +103,10 @@ WordPairs ShortAnswerPool() {
     for (std::uint32_t k = 0; k < length; ++k) answer += letters[next(letters.size())];
     pairs.emplace_back("clue" + std::to_string(i), answer);
   }
-  // An empty answer, answers too long for some or all sizes, and bytes no dictionary line can
-  // hold (a zero byte, bytes up to the blocked marker): the generator must treat them as the
-  // plain scan does.
-  for (const std::string odd : {std::string(), std::string(20, 'e'), std::string(10, 'a'),
+  // An empty answer, answers too long for some or all sizes, a zero byte and a line feed (which
+  // no dictionary line can hold) and a control byte below the blocked marker (which one can):
+  // the generator must treat them all as the plain scan does.
+  for (const std::string& odd : {std::string(), std::string(20, 'e'), std::string(10, 'a'),
                                 std::string(15, 'n'), std::string("e\0a", 3), std::string("\x05", 1),
                                 std::string("r\x05s", 3), std::string("\0", 1),
                                 std::string("s\x0a", 2)})
