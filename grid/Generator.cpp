@@ -19,7 +19,8 @@ std::uint8_t BuildRunning = 0;
 
 namespace {
 
-// What one build keeps besides the globals.
+// What one build keeps besides the globals. The scan's view of the grid follows what the build
+// writes: nothing else writes the solution letters while a build runs.
 struct BuildState {
   explicit BuildState(std::int32_t poolSize) : work(poolSize) { scan.Rebuild(GridSize); }
 
