@@ -1,12 +1,17 @@
 // BuildCrossword: fills the cleared grid with WordTarget words drawn from the pool.
+//
+// Every attempt still pumps the window, looks at CancelBuild, draws a pair and counts, exactly
+// as the plain scan does; what is saved is the work of the scan itself, in ways that cannot change
+// its answer (each is noted where it is made).
 #include "grid/Generator.h"
 
-#include <array>
 #include <string>
-#include <vector>
 
+#include "grid/GuardCells.h"
 #include "grid/Grid.h"
 #include "grid/Random.h"
+#include "grid/ScanGrid.h"
+#include "grid/WorkList.h"
 #include "words/WordPool.h"
 
 std::uint8_t CancelBuild = 0;
@@ -14,75 +19,64 @@ std::uint8_t BuildRunning = 0;
 
 namespace {
 
-struct Start {
-  std::int32_t x;
-  std::int32_t y;
-  std::int32_t direction;
+// What one build keeps besides the globals. The scan's view of the grid follows what the build
+// writes: nothing else writes the solution letters while a build runs.
+struct BuildState {
+  explicit BuildState(std::int32_t poolSize) : work(poolSize) { scan.Rebuild(GridSize); }
+
+  WorkList work;
+  ScanGrid scan;
 };
 
-// The six cells around a word that must hold no letter: after its last letter, before its first,
-// both sides of its second letter, and the two diagonals before its first letter.
-std::array<std::array<std::int32_t, 2>, 6> GuardCells(const Start& s, std::int32_t length) {
-  if (s.direction == Vertical)
-    return {{{s.x, s.y + length},
-             {s.x, s.y - 1},
-             {s.x - 1, s.y + 1},
-             {s.x + 1, s.y + 1},
-             {s.x - 1, s.y - 1},
-             {s.x + 1, s.y - 1}}};
-  return {{{s.x + length, s.y},
-           {s.x - 1, s.y},
-           {s.x + 1, s.y - 1},
-           {s.x + 1, s.y + 1},
-           {s.x - 1, s.y - 1},
-           {s.x - 1, s.y + 1}}};
-}
-
-bool TryStart(const Start& s, const std::string& word) {
-  if (!WordFits(s.x, s.y, word, s.direction)) return false;
-  for (const auto& [gx, gy] : GuardCells(s, static_cast<std::int32_t>(word.size())))
-    if (!WordFits(gx, gy, word, SingleCell)) return false;
-  return true;
-}
-
-// First fit: columns outer, rows inner, then the word's letter positions; at each candidate the
-// horizontal start is tried before the vertical one.
-bool FindStart(const std::string& word, Start& found) {
-  const std::int32_t n = GridSize;
-  const std::int32_t length = static_cast<std::int32_t>(word.size());
-  for (std::int32_t x = 0; x < n; ++x) {
-    for (std::int32_t y = 0; y < n; ++y) {
-      const std::uint8_t solution = Grid[x][y].Solution;
-      if (solution == Blocked) continue;
-      for (std::int32_t k = 0; k < length; ++k) {
-        const bool candidate = solution == static_cast<std::uint8_t>(word[k]) ||
-                               (solution == 0 && PlacedCount == 0);
-        if (!candidate) continue;
-        for (const Start s : {Start{x - k, y, Horizontal}, Start{x, y - k, Vertical}}) {
-          if (TryStart(s, word)) {
-            found = s;
-            return true;
-          }
-        }
-      }
-    }
+bool FindStartFor(std::int32_t entry, BuildState& build, Start& found) {
+  // The outcome depends only on the grid, its size and the word: a word that failed fails again
+  // until the next placement or restart, or a change of size.
+  if (GridSize != build.scan.Size()) {
+    build.scan.Rebuild(GridSize);
+    build.work.ForgetFailures();
   }
+  if (build.work.KnownToFail(entry)) return false;
+
+  const std::string& word = build.work.Answer(entry);
+  // WordFits needs start plus length below n, so an empty word or one of n letters or more fits
+  // nowhere; the scan would try every cell in vain.
+  const bool canFit = !word.empty() && static_cast<std::int64_t>(word.size()) < GridSize;
+  if (canFit && build.scan.FindFirstStart(word, found)) return true;
+  build.work.MarkFailed(entry);
   return false;
 }
 
-void Place(const Start& s, const std::string& clue, const std::string& answer,
-           BuildWindow& window) {
+void Place(const Start& s, std::int32_t entry, BuildState& build, BuildWindow& window) {
+  const std::string& clue = build.work.Clue(entry);
+  const std::string& answer = build.work.Answer(entry);
   PlaceWord(s.x, s.y, answer, s.direction, PlacedCount);
   for (const auto& [gx, gy] : GuardCells(s, static_cast<std::int32_t>(answer.size())))
     PlaceWord(gx, gy, answer, SingleCell, PlacedCount);
-  MatrWords& entry = PlacedWords[PlacedCount];
-  entry.Answer = answer;
-  entry.Clue = clue;
-  entry.X = s.x;
-  entry.Y = s.y;
-  entry.Direction = s.direction;
+  build.scan.NoteWord(s, answer);
+  build.scan.NoteGuards(s, static_cast<std::int32_t>(answer.size()));
+  MatrWords& placed = PlacedWords[PlacedCount];
+  placed.Answer = answer;
+  placed.Clue = clue;
+  placed.X = s.x;
+  placed.Y = s.y;
+  placed.Direction = s.direction;
   ++PlacedCount;
   window.AddClue(clue);
+  build.work.Remove(entry);
+  build.work.ForgetFailures();
+}
+
+void Restart(BuildState& build, BuildWindow& window) {
+  build.work.Refill();
+  ClearGrid();
+  build.scan.Rebuild(GridSize);
+  window.ClearClues();
+}
+
+void ShowBuildControls(BuildWindow& window, bool visible) {
+  window.SetProgressVisible(visible);
+  window.SetCancelVisible(visible);
+  window.SetBuildingVisible(visible);
 }
 
 }  // namespace
@@ -97,23 +91,11 @@ void BuildCrossword(BuildWindow& window) {
 
   // The working lists are sized for the pool as it stands now; a restart refills them from the
   // same number of pairs, never more.
-  const std::int32_t poolSize = PoolCount;
-  std::vector<std::string> workClues(poolSize), workAnswers(poolSize);
-  std::int32_t workCount = 0;
-  auto refill = [&] {
-    for (std::int32_t i = 0; i < poolSize; ++i) {
-      workClues[i] = WordPool[i].Clue;
-      workAnswers[i] = WordPool[i].Answer;
-    }
-    workCount = poolSize;
-  };
-  refill();
+  BuildState build(PoolCount);
 
   BuildRunning = 1;
   window.SetProgressMax(WordTarget);
-  window.SetProgressVisible(true);
-  window.SetCancelVisible(true);
-  window.SetBuildingVisible(true);
+  ShowBuildControls(window, true);
   window.RepaintCancel();
   window.RepaintBuilding();
   window.FocusCancel();
@@ -131,29 +113,20 @@ void BuildCrossword(BuildWindow& window) {
         cancelled = true;
         break;
       }
-      std::int32_t pick = RandomDraw() % workCount;
+      std::int32_t pick = RandomDraw() % build.work.Count();
       if (++attempts > AttemptsBeforeRestart) {
         attempts = 0;
-        refill();
-        ClearGrid();
-        window.ClearClues();
-        pick = RandomDraw() % workCount;
+        Restart(build, window);
+        pick = RandomDraw() % build.work.Count();
       }
       Start start{};
-      if (!FindStart(workAnswers[pick], start)) continue;
-      Place(start, workClues[pick], workAnswers[pick], window);
-      workClues.erase(workClues.begin() + pick);
-      workAnswers.erase(workAnswers.begin() + pick);
-      workClues.emplace_back();
-      workAnswers.emplace_back();
-      --workCount;
+      if (!FindStartFor(pick, build, start)) continue;
+      Place(start, pick, build, window);
       window.SetProgressPosition(PlacedCount);
       break;
     }
   }
 
-  window.SetProgressVisible(false);
-  window.SetCancelVisible(false);
-  window.SetBuildingVisible(false);
+  ShowBuildControls(window, false);
   BuildRunning = 0;
 }

@@ -1,0 +1,54 @@
+// The generator's quick view of the grid, kept in step with Grid as the build writes it: for each
+// row and column, bit masks of its blocked cells, of the cells a word must match, of its letter
+// cells, and of the cells holding each byte. With them the first-fit scan tests every start of a
+// row or column at once with a few bit operations per letter of the word.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "grid/GuardCells.h"
+#include "grid/Grid.h"
+
+class ScanGrid {
+ public:
+  // Takes in the n by n square of Grid as it stands.
+  void Rebuild(std::int32_t n);
+  // The size the view was built for; it must be rebuilt when GridSize changes.
+  std::int32_t Size() const { return size_; }
+
+  // Takes in what PlaceWord has just written: the word's cells, and its guard cells.
+  void NoteWord(const Start& s, const std::string& word);
+  void NoteGuards(const Start& s, std::int32_t length);
+
+  // The start the first-fit scan finds for the word: columns outer, rows inner, then the word's
+  // letter positions; at a candidate cell the horizontal start before the vertical one.
+  bool FindFirstStart(const std::string& word, Start& found) const;
+
+ private:
+  // Lines are the rows (bits over x) or the columns (bits over y), at index i + 1 for line i; bit
+  // p + 1 of a mask stands for position p. So the lines and positions -1 and n, outside the grid,
+  // have entries and bits that are never set. Each mask is an array over the lines, so that one
+  // letter of a word is tested on every line at once.
+  static constexpr int LineCount = MaxGridSize + 4;  // a multiple of 8 for the vector units
+  using PerLine = std::array<std::uint32_t, LineCount>;
+  struct Lines {
+    PerLine blocked{};  // Solution is Blocked
+    PerLine filled{};   // neither empty nor blocked: a word must match it
+    PerLine letter{};   // holds a letter (above Blocked): a guard cell must not
+    std::array<PerLine, 256> holding{};  // [byte]: the cells whose Solution is that byte
+  };
+
+  // The plain scan over every cell, with the fit test of one start at a time.
+  bool ScanEveryCell(const std::string& word, Start& found) const;
+  bool Fits(const Start& s, const std::string& word) const;
+  // For every line, the starts at which the word fits and crosses a filled cell.
+  PerLine CrossingStarts(const Lines& lines, const std::string& word) const;
+  void NoteCell(std::int32_t x, std::int32_t y);
+
+  std::int32_t size_ = 0;
+  Lines rows_{};
+  Lines columns_{};
+  std::array<std::array<std::uint8_t, MaxGridSize>, MaxGridSize> noted_{};  // Solution as noted
+};

@@ -1,0 +1,223 @@
+// The program's generator against its plain reference: for every seed the same grid, placed-word
+// table, clue list, window calls and pump count.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "grid/Generator.h"
+#include "grid/Grid.h"
+#include "grid/Random.h"
+#include "reference/GeneratorPools.h"
+#include "reference/ReferenceGenerator.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// Records every call of the generator with the number of pumps made before it, so that a
+// placement, restart or progress step at another attempt shows as a difference.
+class RecordingBuildWindow : public FakeBuildWindow {
+ public:
+  void ShowMessage(const std::string& text) override {
+    Log("ShowMessage " + text);
+    FakeBuildWindow::ShowMessage(text);
+  }
+  void SetProgressMax(int value) override {
+    Log("SetProgressMax " + std::to_string(value));
+    FakeBuildWindow::SetProgressMax(value);
+  }
+  void SetProgressPosition(int value) override {
+    Log("SetProgressPosition " + std::to_string(value));
+    FakeBuildWindow::SetProgressPosition(value);
+  }
+  void SetProgressVisible(bool visible) override {
+    Log("SetProgressVisible " + std::to_string(visible));
+    FakeBuildWindow::SetProgressVisible(visible);
+  }
+  void SetCancelVisible(bool visible) override {
+    Log("SetCancelVisible " + std::to_string(visible));
+    FakeBuildWindow::SetCancelVisible(visible);
+  }
+  void RepaintCancel() override { Log("RepaintCancel"); }
+  void FocusCancel() override {
+    Log("FocusCancel");
+    FakeBuildWindow::FocusCancel();
+  }
+  void SetBuildingVisible(bool visible) override {
+    Log("SetBuildingVisible " + std::to_string(visible));
+    FakeBuildWindow::SetBuildingVisible(visible);
+  }
+  void RepaintBuilding() override { Log("RepaintBuilding"); }
+  void ClearClues() override {
+    Log("ClearClues");
+    FakeBuildWindow::ClearClues();
+  }
+  void AddClue(const std::string& clue) override {
+    Log("AddClue " + clue);
+    FakeBuildWindow::AddClue(clue);
+  }
+
+  std::vector<std::string> calls;
+
+ private:
+  void Log(const std::string& call) { calls.push_back(std::to_string(pumps) + " " + call); }
+};
+
+// Everything a build leaves behind, as lines of text: every field of all 400 cells, all 40
+// table entries with the counters, and what the window was told.
+std::vector<std::string> Outcome(const RecordingBuildWindow& window) {
+  std::vector<std::string> lines;
+  for (int x = 0; x < MaxGridSize; ++x)
+    for (int y = 0; y < MaxGridSize; ++y) {
+      const Cell& c = Grid[x][y];
+      lines.push_back("cell " + std::to_string(x) + "," + std::to_string(y) + ": " +
+                      std::to_string(c.Entered) + " " + std::to_string(c.Solution) + " " +
+                      std::to_string(c.AcrossIndex) + " " + std::to_string(c.DownIndex));
+    }
+  for (int i = 0; i < MaxPlacedWords; ++i) {
+    const MatrWords& w = PlacedWords[i];
+    lines.push_back("word " + std::to_string(i) + ": " + w.Clue + " " + w.Answer + " " +
+                    std::to_string(w.X) + " " + std::to_string(w.Y) + " " +
+                    std::to_string(w.Direction));
+  }
+  lines.push_back("PlacedCount " + std::to_string(PlacedCount));
+  lines.push_back("WordTarget " + std::to_string(WordTarget));
+  lines.push_back("CancelBuild " + std::to_string(CancelBuild));
+  lines.push_back("pumps " + std::to_string(window.pumps));
+  lines.push_back("progress " + std::to_string(window.progressMax) + " " +
+                  std::to_string(window.progressPosition) + " " +
+                  std::to_string(window.progressVisible));
+  for (const std::string& clue : window.clues) lines.push_back("clue " + clue);
+  lines.insert(lines.end(), window.calls.begin(), window.calls.end());
+  return lines;
+}
+
+template <typename Build>
+std::vector<std::string> OutcomeOf(Build build, const WordPairs& pool, int size, unsigned seed,
+                                   long long cancelAtPump,
+                                   std::function<void(long long)> onPump = nullptr) {
+  ResetAllState();
+  LoadPool(pool);
+  GridSize = size;
+  SeedRandom(seed);
+  ClearGrid();
+  RecordingBuildWindow window;
+  window.cancelAtPump = cancelAtPump;
+  window.onPump = std::move(onPump);
+  build(window);
+  return Outcome(window);
+}
+
+// The first line where the two differ, or an empty text.
+std::string FirstDifference(const std::vector<std::string>& program,
+                            const std::vector<std::string>& reference) {
+  for (size_t i = 0; i < program.size() && i < reference.size(); ++i)
+    if (program[i] != reference[i])
+      return "program: " + program[i] + "\nreference: " + reference[i];
+  if (program.size() != reference.size())
+    return "program has " + std::to_string(program.size()) + " lines, reference " +
+           std::to_string(reference.size());
+  return "";
+}
+
+enum class PoolKind { GermanNouns, ShortAnswers, NeverCompleting };
+
+struct Comparison {
+  PoolKind pool;
+  int size;
+  unsigned firstSeed;
+  unsigned seeds;
+};
+
+// A pool that never completes is compared over its first 10,000 attempts.
+constexpr long long NeverCompletingCancelPump = 10000;
+
+class GeneratorAgainstReference : public ::testing::TestWithParam<Comparison> {};
+
+TEST_P(GeneratorAgainstReference, SameBuildForEverySeed) {
+  const Comparison& c = GetParam();
+  ResetAllState();
+  WordPairs pool;
+  long long cancelAt = 0;
+  switch (c.pool) {
+    case PoolKind::GermanNouns: {
+      const NamedPool nouns = GermanNounsPool();
+      RecordProperty("pool", nouns.name);
+      pool = nouns.pairs;
+      break;
+    }
+    case PoolKind::ShortAnswers:
+      pool = ShortAnswerPool();
+      break;
+    case PoolKind::NeverCompleting:
+      pool = NeverCompletingPool(c.size);
+      cancelAt = NeverCompletingCancelPump;
+      break;
+  }
+  for (unsigned seed = c.firstSeed; seed < c.firstSeed + c.seeds; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const auto program = OutcomeOf(BuildCrossword, pool, c.size, seed, cancelAt);
+    const auto reference = OutcomeOf(ReferenceBuildCrossword, pool, c.size, seed, cancelAt);
+    ASSERT_EQ(FirstDifference(program, reference), "");
+    // Each build ran as its pool promises: finished, or cancelled with an empty table.
+    ASSERT_EQ(PlacedCount, c.pool == PoolKind::NeverCompleting ? 0 : WordTarget);
+  }
+}
+
+// 200 seeds per pool and size, cut into parts that CTest runs side by side: the reference is slow
+// by design, most of all where the grid fills up and the builds restart often.
+std::vector<Comparison> Comparisons() {
+  constexpr unsigned SeedCount = 200;
+  auto partsOf = [](PoolKind pool, int size) -> unsigned {
+    if (pool == PoolKind::GermanNouns) return 8;
+    if (pool == PoolKind::NeverCompleting) return size == 20 ? 8 : size == 15 ? 4 : 2;
+    return 1;
+  };
+  std::vector<Comparison> out;
+  for (PoolKind pool : {PoolKind::GermanNouns, PoolKind::ShortAnswers, PoolKind::NeverCompleting})
+    for (int size : {10, 15, 20}) {
+      const unsigned part = SeedCount / partsOf(pool, size);
+      for (unsigned first = 1; first <= SeedCount; first += part)
+        out.push_back({pool, size, first, part});
+    }
+  return out;
+}
+
+std::string ComparisonName(const ::testing::TestParamInfo<Comparison>& info) {
+  const Comparison& c = info.param;
+  const char* pool = c.pool == PoolKind::GermanNouns    ? "GermanNouns"
+                     : c.pool == PoolKind::ShortAnswers ? "ShortAnswers"
+                                                        : "NeverCompleting";
+  return std::string(pool) + "_" + std::to_string(c.size) + "_seeds" +
+         std::to_string(c.firstSeed) + "to" + std::to_string(c.firstSeed + c.seeds - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GeneratorAgainstReference, ::testing::ValuesIn(Comparisons()),
+                         ComparisonName);
+
+// The size chooser is not held back during a build: every test of the plain scan reads GridSize
+// afresh, so the next attempt works on the new size, and so must the program's generator.
+TEST(GeneratorAgainstReferenceOnSizeChange, NextAttemptUsesTheNewSize) {
+  struct Change {
+    int from, to;
+    long long atPump;
+  };
+  const WordPairs pool = GermanNounsPool().pairs;
+  for (const Change change : {Change{20, 10, 150}, Change{10, 20, 30}, Change{15, 20, 400}}) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+      SCOPED_TRACE("from " + std::to_string(change.from) + " to " + std::to_string(change.to) +
+                   ", seed " + std::to_string(seed));
+      auto resize = [change](long long pump) {
+        if (pump == change.atPump) GridSize = change.to;
+      };
+      const auto program = OutcomeOf(BuildCrossword, pool, change.from, seed, 5000, resize);
+      const auto reference =
+          OutcomeOf(ReferenceBuildCrossword, pool, change.from, seed, 5000, resize);
+      ASSERT_EQ(FirstDifference(program, reference), "");
+    }
+  }
+}
+
+}  // namespace
