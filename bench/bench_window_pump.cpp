@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <unistd.h>
@@ -45,9 +46,10 @@ enum class Pump {
 };
 
 // The real main window with the pump of the given kind. Every kind counts its calls (one per
-// attempt) and the calls in which Qt's event processing ran; the timed kinds add up their time.
-// The two clock reads of a timed call cost about as much as the window's throttle test, so the
-// share of the timed window pump is an upper bound.
+// attempt) and the calls in which Qt's event processing ran; the timed kinds add up their time,
+// and the timed window pump also the time of the progress bar's updates. The two clock reads of a
+// timed call cost about as much as the window's throttle test, so the share of the timed window
+// pump is an upper bound.
 template <Pump Kind>
 class BenchForm : public TForm1 {
  public:
@@ -67,9 +69,18 @@ class BenchForm : public TForm1 {
     if (EventProcessingRuns != runsBefore) ++qtRuns;
   }
 
+  // The progress bar draws itself at once whenever its value changes, once per placed word.
+  void SetProgressPosition(int value) override {
+    if constexpr (Kind != Pump::TimedWindow) return TForm1::SetProgressPosition(value);
+    const Clock::time_point start = Clock::now();
+    TForm1::SetProgressPosition(value);
+    progressTime += Clock::now() - start;
+  }
+
   long long attempts = 0;
   long long qtRuns = 0;
   Clock::duration pumpTime{};
+  Clock::duration progressTime{};
 };
 
 // New as the player gives it: Button1Click clears the grid, builds and paints.
@@ -137,6 +148,10 @@ void BuildOnWindow(benchmark::State& state) {
     const double pumpSeconds = std::chrono::duration<double>(form->pumpTime).count();
     state.counters["pump %"] = 100 * pumpSeconds / totalSeconds;
   }
+  if constexpr (std::is_same_v<Form, BenchForm<Pump::TimedWindow>>) {
+    const double progressSeconds = std::chrono::duration<double>(form->progressTime).count();
+    state.counters["progress bar %"] = 100 * progressSeconds / totalSeconds;
+  }
 }
 
 using WindowPumpForm = BenchForm<Pump::Window>;
@@ -151,12 +166,6 @@ void BM_ReferencePlainPump(benchmark::State& state) {
   BuildOnWindow<PlainPumpForm, ReferenceNew>(state);
 }
 
-// The argument is the size chooser's item: 0, 1, 2 for 10, 15 and 20 cells a side.
-BENCHMARK(BM_NewWindowPump)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NewTimedPump)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NewSilentPump)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReferencePlainPump)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-
 // The console report, then per size: New's time, the pump's share measured inside the pump and
 // found against the silent pump, and how many times as long the plain generator with its plain pump
 // takes.
@@ -169,7 +178,9 @@ class PumpReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs)
       for (const char* counter : {"ms/build", "pump %"}) {
         const auto found = run.counters.find(counter);
-        if (found != run.counters.end()) figures_[run.benchmark_name() + " " + counter] = found->second;
+        if (found != run.counters.end())
+          figures_[run.run_name.function_name + "/" + run.run_name.args + " " + counter] =
+              found->second;
       }
   }
   void Finalize() override {
@@ -209,6 +220,18 @@ int main(int argc, char** argv) {
                    [] { ++EventProcessingRuns; });
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Size by size, so that the variants compared with one another run close together in time on a
+  // machine whose load changes. The argument is the size chooser's item: 0, 1, 2 for 10, 15, 20.
+  for (int sizeItem = 0; sizeItem < 3; ++sizeItem) {
+    const auto add = [sizeItem](const char* name, void (*function)(benchmark::State&)) {
+      return benchmark::RegisterBenchmark(name, function)->Arg(sizeItem)->Unit(benchmark::kMillisecond);
+    };
+    // The program's builds are short: two seconds of them each, for steadier figures.
+    add("BM_NewWindowPump", BM_NewWindowPump)->MinTime(2);
+    add("BM_NewTimedPump", BM_NewTimedPump)->MinTime(2);
+    add("BM_NewSilentPump", BM_NewSilentPump)->MinTime(2);
+    add("BM_ReferencePlainPump", BM_ReferencePlainPump);
+  }
   ShippedDataDirectory directory;
   // Colours only on a terminal, so that a report sent to a file stays plain text.
   PumpReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
