@@ -170,7 +170,14 @@ void TForm1::SetWordCountCaption(const std::string& text) { Label1->SetCaption(t
 
 void TForm1::SetProgressMax(int value) { ProgressBar1->setMaximum(value); }
 
-void TForm1::SetProgressPosition(int value) { ProgressBar1->setValue(value); }
+// The bar would repaint itself at once on every new value, which costs more than placing the word;
+// an ordinary deferred update shows it at the next pump.
+void TForm1::SetProgressPosition(int value) {
+  ProgressBar1->setUpdatesEnabled(false);
+  ProgressBar1->setValue(value);
+  ProgressBar1->setUpdatesEnabled(true);
+  ProgressBar1->update();
+}
 
 void TForm1::SetProgressVisible(bool visible) { ProgressBar1->setVisible(visible); }
 
