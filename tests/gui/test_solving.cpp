@@ -2,6 +2,7 @@
 // entry mode, keys typed through the key preview fill the words, Check, Solve, the congratulation,
 // and closing the window in the middle of an entry.
 #include <QApplication>
+#include <QCursor>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -75,7 +76,13 @@ class Solving : public MainWindowTest {
     return {c.x, c.y};
   }
 
-  void Hover(QPoint at) { QTest::mouseMove(form->PaintBox1, at); }
+  // The pointer moves by the cursor, which reports nothing when it is already there (an earlier
+  // test may have left it on the spot).
+  void Hover(QPoint at) {
+    if (QCursor::pos() == form->PaintBox1->mapToGlobal(at))
+      QTest::mouseMove(form->PaintBox1, at + QPoint(1, 1));
+    QTest::mouseMove(form->PaintBox1, at);
+  }
   void Press(Qt::MouseButton button, QPoint at) {
     QTest::mouseClick(form->PaintBox1, button, Qt::NoModifier, at);
   }
