@@ -39,7 +39,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
       const bool keypad = key->modifiers().testFlag(Qt::KeypadModifier);
       std::uint16_t code = VirtualKeyCode(key->key(), keypad);
       bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
-      // Ä on a German keyboard is what Shift and A enter where A stands for Ä.
+      // The a-umlaut key of a German keyboard enters what Shift and A enter where A stands for it.
       if (const std::uint16_t letter = typedLetterKey_ ? typedLetterKey_(key->text()) : 0) {
         code = letter;
         shift = true;
