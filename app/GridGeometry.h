@@ -69,3 +69,10 @@ inline std::optional<CellPosition> CellAt(std::int32_t x, std::int32_t y) {
   if (!column || !row) return std::nullopt;
   return CellPosition{*column, *row};
 }
+
+// The column (or row) that a press on the pixel counts from, in the press's own arithmetic: the
+// product before the division, which truncates toward zero. A press on a cell's right outline thus
+// counts from the next column, although the hover gives that pixel to the cell on its left.
+inline std::int32_t PressedLine(std::int32_t pixel) {
+  return (pixel - GridMargin) * GridSize / GridSpan;
+}

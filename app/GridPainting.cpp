@@ -99,7 +99,10 @@ bool ComposeGridPicture(Bitmap& bitmap, bool buildRunning) {
 }
 
 void DrawCellLetter(Canvas& canvas, int x, int y, std::uint8_t letter) {
-  const std::uint8_t shown = DisplayLetter(letter);
+  DrawShownLetter(canvas, x, y, DisplayLetter(letter));
+}
+
+void DrawShownLetter(Canvas& canvas, int x, int y, std::uint8_t shown) {
   if (shown == 0) return;  // an uppercase letter without a national letter has no display form
   const std::string text(1, static_cast<char>(shown));
   const PixelPoint origin = LetterOrigin(x, y, canvas.TextWidth(text), canvas.TextHeight(text));

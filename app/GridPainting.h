@@ -21,6 +21,8 @@ bool ComposeGridPicture(Bitmap& bitmap, bool buildRunning);
 
 // One letter byte in its display form, centred on the cell in the canvas's current font.
 void DrawCellLetter(Canvas& canvas, int x, int y, std::uint8_t letter);
+// A character already in its display form, centred the same way; 0 draws nothing.
+void DrawShownLetter(Canvas& canvas, int x, int y, std::uint8_t shown);
 
 // A cell of the word being entered (aqua) or the cursor cell (lime, highlight not 0), with its
 // entered letter in black; the weight is left as the canvas has it.

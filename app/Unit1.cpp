@@ -1,6 +1,7 @@
 // The main window's start-up, commands, painting and its side of the generator and loading seams.
 #include "app/Unit1.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -11,7 +12,9 @@
 #include "grid/Grid.h"
 #include "play/EntryFlags.h"
 #include "play/Judging.h"
+#include "ui/KeyCodes.h"
 #include "ui/MessageBox.h"
+#include "words/NationalLetters.h"
 #include "words/SelectCategories.h"
 #include "words/Unit2.h"
 
@@ -48,6 +51,8 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       keyPreview_(this, [this](std::uint16_t key, bool shift) { FormKeyDown(key, shift); }) {
   Form1 = this;  // stored before the start-up sequence runs, so that it may reach the window
+  keyPreview_.SetTypedLetterKey(
+      [](const QString& typed) { return NationalLetterKey(typed, LetterMap, FontCharset); });
   CreateControls();
   ConnectHandlers();
   FormCreate();
@@ -59,10 +64,14 @@ TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
 }
 
-// Solve, Check, the pointer handlers and the clue list's double click are connected by their
-// own parts of the program.
 void TForm1::ConnectHandlers() {
   PaintBox1->SetPaintHandler([this] { PaintBox1Paint(); });
+  PaintBox1->SetMouseMoveHandler([this](int x, int y) { PaintBox1MouseMove(x, y); });
+  PaintBox1->SetMouseDownHandler(
+      [this](MouseButton button, int x, int y) { PaintBox1MouseDown(button, x, y); });
+  connect(ListBox1, &SortedListBox::DoubleClicked, this, [this] { ListBox1DblClick(); });
+  connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+  connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
   connect(ComboBox1, &ComboBox::Changed, this, [this] { ComboBox1Change(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -93,10 +102,10 @@ void TForm1::FormClose() {
   // A build still pumping would otherwise go on after the window is gone.
   if (BuildRunning) CancelBuild = 1;
   GridBitmap.reset();
-}
-
-void TForm1::FormKeyDown(std::uint16_t /*key*/, bool /*shift*/) {
-  // The key handler of entry mode is wired in here.
+  // An entry mode asleep in its wait must wake to see that the window has gone.
+  closed_ = true;
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+    dispatcher->wakeUp();
 }
 
 void TForm1::ComboBox1Change() {
@@ -142,8 +151,8 @@ void TForm1::PaintBox1Paint() {
     PaintBox1->Surface().Draw(0, 0, GridBitmap->Image());
 }
 
-void TForm1::DrawCell(int x, int y, std::uint8_t highlight) {
-  DrawCellOn(PaintBox1->Surface(), x, y, highlight);
+void TForm1::DrawCell(std::int32_t x, std::int32_t y, int highlight) {
+  DrawCellOn(PaintBox1->Surface(), x, y, highlight != 0 ? 1 : 0);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "grid/BuildWindow.h"
+#include "play/EntryWindow.h"
 #include "ui/ComboBox.h"
 #include "ui/KeyPreview.h"
 #include "ui/Label.h"
@@ -18,7 +19,7 @@
 #include "ui/Panel.h"
 #include "words/WordLoading.h"
 
-class TForm1 : public QWidget, public BuildWindow, public WordListWindow {
+class TForm1 : public QWidget, public BuildWindow, public WordListWindow, public EntryWindow {
   Q_OBJECT
 
  public:
@@ -59,9 +60,19 @@ class TForm1 : public QWidget, public BuildWindow, public WordListWindow {
   void Button7Click();  // Help
   void Button5Click();  // Select categories
 
+  // Solving: Check marks the wrong letters on the screen, Solve reveals the solution.
+  void Button8Click();  // Check
+  void Button4Click();  // Solve
+
+  // The pointer over the grid and the clue list: hover shows the clues, a press or a double click
+  // on a clue enters a word.
+  void PaintBox1MouseMove(std::int32_t x, std::int32_t y);
+  void PaintBox1MouseDown(MouseButton button, std::int32_t x, std::int32_t y);
+  void ListBox1DblClick();
+
   // Drawing the grid: the whole picture through GridBitmap, or one cell straight onto the screen.
   void PaintBox1Paint();
-  void DrawCell(int x, int y, std::uint8_t highlight);
+  void DrawCell(std::int32_t x, std::int32_t y, int highlight) override;
 
   void SetKeyPreview(bool on) { keyPreview_.SetEnabled(on); }
   bool KeyPreviewOn() const { return keyPreview_.Enabled(); }
@@ -85,6 +96,12 @@ class TForm1 : public QWidget, public BuildWindow, public WordListWindow {
   void MessageBox(const std::string& text, const std::string& caption) override;
   void SetWordCountCaption(const std::string& text) override;
 
+  // What entry mode needs of the window besides DrawCell and ShowMessage.
+  void SetControlEnabled(EntryControl control, bool enabled) override;
+  // Handles the pending messages, sleeping until at least one arrives.
+  void WaitForMessages() override;
+  bool WindowClosed() override { return closed_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -99,6 +116,8 @@ class TForm1 : public QWidget, public BuildWindow, public WordListWindow {
   // A size chosen during a build; it takes effect when the build ends.
   std::optional<std::int32_t> deferredGridSize_;
   bool centred_ = false;
+  // Set by FormClose; an entry still waiting then ends without drawing.
+  bool closed_ = false;
 };
 
 // The one main window of the program.

@@ -58,6 +58,7 @@ void TForm1::CreateControls() {
   PaintBox1 = new PaintSurface(this);
   PaintBox1->setGeometry(272, 8, 450, 450);
   PaintBox1->setFocusPolicy(Qt::NoFocus);
+  PaintBox1->setMouseTracking(true);  // the hover labels follow the pointer without a button held
   PaintBox1->SetResetFont(WindowFont());
   PaintBox1->SetResetBrush(Colours::Face);
 

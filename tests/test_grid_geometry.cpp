@@ -91,4 +91,30 @@ TEST_F(GridGeometry, CellAtFindsEveryCellInsideItsOutline) {
   }
 }
 
+TEST_F(GridGeometry, PressedLineCountsARightOutlineWithTheNextCell) {
+  struct Row {
+    int n, pixel, line;
+  };
+  const Row rows[] = {
+      // Inside a cell and on its left outline: that cell.
+      {10, 100, 1},
+      {10, 114, 2},
+      // The right outline of column 2 (hover: column 2) already counts as column 3.
+      {10, 156, 3},
+      {10, 155, 2},
+      // The outline after the last column gives n, one past the grid.
+      {10, 450, 10},
+      // Left of the grid the quotient truncates toward zero: -1 * 10 / 420 is 0, not -1.
+      {10, 29, 0},
+      {10, -420, -10},
+      {20, 51, 1},
+      {15, 58, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "n=" << row.n << " pixel " << row.pixel);
+    GridSize = row.n;
+    EXPECT_EQ(PressedLine(row.pixel), row.line);
+  }
+}
+
 }  // namespace

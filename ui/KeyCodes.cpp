@@ -4,6 +4,8 @@
 
 #include <Qt>
 
+#include "ui/CodePages.h"
+
 namespace {
 
 struct KeyCode {
@@ -52,5 +54,20 @@ std::uint16_t VirtualKeyCode(int qtKey, bool keypad) {
       if (key.qtKey == qtKey) return key.code;
   for (const KeyCode& key : Keys)
     if (key.qtKey == qtKey) return key.code;
+  return 0;
+}
+
+std::uint16_t NationalLetterKey(const QString& typed, const std::array<std::uint8_t, 26>& letterMap,
+                                std::uint8_t charset) {
+  if (typed.size() != 1) return 0;
+  const QChar c = typed[0];
+  if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) return 0;
+  for (std::size_t i = 0; i < letterMap.size(); ++i) {
+    if (letterMap[i] == 0) continue;
+    const QString national = FromCharsetByte(charset, letterMap[i]);
+    if (national == QChar(QChar::ReplacementCharacter)) continue;  // a byte the code page lacks
+    if (QString::compare(typed, national, Qt::CaseInsensitive) == 0)
+      return static_cast<std::uint16_t>(65 + i);
+  }
   return 0;
 }

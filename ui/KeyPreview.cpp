@@ -37,8 +37,14 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
       if (passedOn) break;
       const auto* key = static_cast<const QKeyEvent*>(event);
       const bool keypad = key->modifiers().testFlag(Qt::KeypadModifier);
-      const bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
-      if (handler_) handler_(VirtualKeyCode(key->key(), keypad), shift);
+      std::uint16_t code = VirtualKeyCode(key->key(), keypad);
+      bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
+      // The a-umlaut key of a German keyboard enters what Shift and A enter where A stands for it.
+      if (const std::uint16_t letter = typedLetterKey_ ? typedLetterKey_(key->text()) : 0) {
+        code = letter;
+        shift = true;
+      }
+      if (handler_) handler_(code, shift);
       break;
     }
     default:

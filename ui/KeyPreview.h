@@ -1,5 +1,6 @@
 // Key preview: every key press meant for a widget of one window goes to that window's key handler
-// first, as a virtual-key code with the Shift state; the focused widget still gets the key.
+// first, as a virtual-key code with the Shift state; the focused widget still gets the key. A key
+// that types a letter standing for a letter key may be handed on as Shift and that letter key.
 #pragma once
 
 #include <QObject>
@@ -13,6 +14,8 @@ class KeyPreview : public QObject {
 
  public:
   using KeyHandler = std::function<void(std::uint16_t key, bool shift)>;
+  // The letter key that a typed text stands for, 0 for none.
+  using TypedLetterKey = std::function<std::uint16_t(const QString& typed)>;
 
   KeyPreview(QWidget* window, KeyHandler handler);
   ~KeyPreview() override;
@@ -20,6 +23,7 @@ class KeyPreview : public QObject {
   // Installs or removes the application-wide filter.
   void SetEnabled(bool enabled);
   bool Enabled() const { return enabled_; }
+  void SetTypedLetterKey(TypedLetterKey lookup) { typedLetterKey_ = std::move(lookup); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,6 +31,7 @@ class KeyPreview : public QObject {
  private:
   QWidget* window_;
   KeyHandler handler_;
+  TypedLetterKey typedLetterKey_;
   bool enabled_ = false;
   // The press being delivered: a widget that ignores it passes it on to its parent, and the filter
   // sees it again there.

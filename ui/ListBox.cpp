@@ -2,6 +2,7 @@
 #include "ui/ListBox.h"
 
 #include <QListWidgetItem>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 
 #include "ui/AlphabeticalOrder.h"
@@ -43,4 +44,9 @@ std::string SortedListBox::ItemText(int index) const {
 bool SortedListBox::Selected(int index) const {
   const QListWidgetItem* entry = item(index);
   return entry && entry->isSelected();
+}
+
+void SortedListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QListWidget::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) emit DoubleClicked();
 }

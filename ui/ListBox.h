@@ -16,4 +16,11 @@ class SortedListBox : public QListWidget {
   int Count() const { return count(); }
   std::string ItemText(int index) const;
   bool Selected(int index) const;
+
+ signals:
+  // A double click anywhere in the list, on an item or not, after the press has selected.
+  void DoubleClicked();
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

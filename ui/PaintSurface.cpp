@@ -2,11 +2,34 @@
 #include "ui/PaintSurface.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
 
+#include <cmath>
+#include <optional>
+
 #include "ui/Colours.h"
+
+namespace {
+
+// The pixel under the pointer, also when a scaled screen reports fractions.
+QPoint PixelOf(const QMouseEvent* event) {
+  return {static_cast<int>(std::floor(event->position().x())),
+          static_cast<int>(std::floor(event->position().y()))};
+}
+
+std::optional<MouseButton> ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
 
 PaintSurface::PaintSurface(QWidget* parent)
     : QWidget(parent), canvas_(&image_), resetFont_(WindowFont()), resetBrush_(Colours::Face) {
@@ -73,6 +96,18 @@ bool PaintSurface::eventFilter(QObject* watched, QEvent* event) {
     update();
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void PaintSurface::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pixel = PixelOf(event);
+  if (mouseMove_) mouseMove_(pixel.x(), pixel.y());
+}
+
+// QWidget's double click comes here too, so the second press of a double click is a press.
+void PaintSurface::mousePressEvent(QMouseEvent* event) {
+  const std::optional<MouseButton> button = ButtonOf(event->button());
+  const QPoint pixel = PixelOf(event);
+  if (button && mouseDown_) mouseDown_(*button, pixel.x(), pixel.y());
 }
 
 void PaintSurface::resizeEvent(QResizeEvent* event) {

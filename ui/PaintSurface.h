@@ -1,7 +1,7 @@
 // The paint box: a widget that keeps a persistent image of what it shows. Drawing goes onto the
 // image through its canvas; the widget's own paint only shows the image. A repaint by the window
 // system (first show, uncovering) and Repaint reset the canvas's font and brush and then run the
-// paint handler at once.
+// paint handler at once. Pointer moves and button presses go to handlers of their own.
 #pragma once
 
 #include <QImage>
@@ -12,10 +12,16 @@
 #include "ui/Canvas.h"
 #include "ui/Font.h"
 
+// The buttons a press reports; other buttons of the pointer start nothing.
+enum class MouseButton { Left, Right, Middle };
+
 class PaintSurface : public QWidget {
   Q_OBJECT
 
  public:
+  using MouseMoveHandler = std::function<void(int x, int y)>;
+  using MouseDownHandler = std::function<void(MouseButton button, int x, int y)>;
+
   explicit PaintSurface(QWidget* parent = nullptr);
   ~PaintSurface() override;
 
@@ -23,6 +29,10 @@ class PaintSurface : public QWidget {
   const QImage& Image() const { return image_; }
 
   void SetPaintHandler(std::function<void()> handler) { paintHandler_ = std::move(handler); }
+  // Moves are reported with or without a button held once mouse tracking is on.
+  void SetMouseMoveHandler(MouseMoveHandler handler) { mouseMove_ = std::move(handler); }
+  // Every press, also the second one of a double click.
+  void SetMouseDownHandler(MouseDownHandler handler) { mouseDown_ = std::move(handler); }
   // What the canvas is reset to before every repaint.
   void SetResetFont(const CanvasFont& font) { resetFont_ = font; }
   void SetResetBrush(const QColor& colour) { resetBrush_ = colour; }
@@ -35,6 +45,8 @@ class PaintSurface : public QWidget {
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   void ResetAndPaint();
@@ -47,6 +59,8 @@ class PaintSurface : public QWidget {
   CanvasFont resetFont_;
   QColor resetBrush_;
   std::function<void()> paintHandler_;
+  MouseMoveHandler mouseMove_;
+  MouseDownHandler mouseDown_;
   bool windowRepaintDue_ = false;
   bool inPaintEvent_ = false;
   QPointer<QObject> watchedWindow_;

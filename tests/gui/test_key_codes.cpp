@@ -40,6 +40,40 @@ TEST(KeyCodes, Table) {
   }
 }
 
+TEST(KeyCodes, NationalLetterKeyOfTheTypedCharacter) {
+  std::array<std::uint8_t, 26> map{};
+  map['A' - 'A'] = 0xC4;  // A with diaeresis in windows-1252
+  map['B' - 'A'] = 0xE4;  // the same letter in lowercase, after A
+  map['C' - 'A'] = 0xE8;  // e grave in windows-1252, c caron in windows-1250
+  map['Q' - 'A'] = 'x';   // a plain letter as a national one
+  map['S' - 'A'] = 0x81;  // a byte that windows-1252 leaves undefined
+  struct Row {
+    const char* name;
+    QString typed;
+    std::uint8_t charset;
+    std::uint16_t key;
+  };
+  const Row rows[] = {
+      // Either case of the national letter gives its letter key; the first entry wins.
+      {"lowercase", u8"\u00e4", 0, 65},
+      {"uppercase", u8"\u00c4", 0, 65},
+      // The byte is read in the code page of the character set.
+      {"e grave in windows-1252", u8"\u00e8", 0, 67},
+      {"c caron in windows-1250", u8"\u010d", 238, 67},
+      {"e grave is no letter of windows-1250", u8"\u00e8", 238, 0},
+      // Plain letters keep their own keys.
+      {"plain letter", "x", 0, 0},
+      {"unmapped letter", u8"\u00fc", 0, 0},
+      {"nothing typed", "", 0, 0},
+      {"two characters", "ab", 0, 0},
+      {"the replacement character", QString(QChar(QChar::ReplacementCharacter)), 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(NationalLetterKey(row.typed, map, row.charset), row.key);
+  }
+}
+
 struct Seen {
   std::uint16_t key;
   bool shift;

@@ -1,0 +1,55 @@
+// The main window's side of solving: the key handler, what entry mode needs of the window, Check
+// and Solve.
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include "app/GridPainting.h"
+#include "app/Unit1.h"
+#include "play/EntryFlags.h"
+#include "play/Judging.h"
+#include "play/KeyMapping.h"
+#include "ui/Colours.h"
+#include "words/NationalLetters.h"
+
+void TForm1::FormKeyDown(std::uint16_t key, bool shift) { MapKeyDown(key, shift); }
+
+void TForm1::SetControlEnabled(EntryControl control, bool enabled) {
+  QWidget* widget = nullptr;
+  switch (control) {
+    case EntryControl::Button1: widget = Button1; break;
+    case EntryControl::Button2: widget = Button2; break;
+    case EntryControl::Button3: widget = Button3; break;
+    case EntryControl::Button4: widget = Button4; break;
+    case EntryControl::Button5: widget = Button5; break;
+    case EntryControl::Button7: widget = Button7; break;
+    case EntryControl::Button8: widget = Button8; break;
+    case EntryControl::ComboBox1: widget = ComboBox1; break;
+    case EntryControl::ListBox1: widget = ListBox1; break;
+  }
+  if (widget) widget->setEnabled(enabled);
+}
+
+// Sleeps in the event dispatcher, so that entry mode costs no processor time between two keys.
+void TForm1::WaitForMessages() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+
+// The marks go onto the screen only; the next repaint draws the letters in their colours again.
+// The bold weight stays on the surface, so that entry mode draws bold until the window system
+// repaints.
+void TForm1::Button8Click() {
+  if (Entering) return;
+  Canvas& canvas = PaintBox1->Surface();
+  CanvasFont& font = canvas.Font();
+  font.SetBold(true);
+  font.SetName("Arial");
+  font.SetSize(LetterPoints());
+  font.SetCharset(FontCharset);
+  font.SetColour(Colours::Red);
+  canvas.SetBrushColour(Colours::Yellow);
+  for (const CheckMark& mark : CheckMarks()) DrawShownLetter(canvas, mark.X, mark.Y, mark.Letter);
+}
+
+void TForm1::Button4Click() {
+  if (Entering) return;
+  RevealSolution();
+  PaintBox1->Repaint();
+}
