@@ -1,6 +1,6 @@
 // Commands given in the middle of a build, one row each: what the command does inside the build's
 // message pump, what becomes of the build, and that the window still works afterwards. Also builds
-// that restart until they are cancelled, and pools that hold exactly as many pairs as the grid needs.
+// that restart until they are cancelled, and pools of exactly as many pairs as the grid needs.
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QMessageBox>
@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -26,8 +27,6 @@
 namespace {
 
 class DuringABuild;
-struct Row;
-void PrintTo(const Row& row, std::ostream* out);
 
 // What becomes of the running build once the row's command has been given.
 enum class BuildFate {
@@ -77,8 +76,9 @@ class DuringABuild : public MainWindowTest {
   int Restarts() const { return std::max(0, clearsWhileBuilding - 1); }
 
   void RecordBoxes() {
-    SetMessageBoxHandler(
-        [this](const std::string& text, const std::string& caption) { boxes.push_back({text, caption}); });
+    SetMessageBoxHandler([this](const std::string& text, const std::string& caption) {
+      boxes.push_back({text, caption});
+    });
   }
 
   // Acts on the category dialog once its own start-up posts have run, if it was shown at all.
@@ -243,14 +243,18 @@ const Row Rows[] = {
      }},
     {"AboutInTheRealBox",
      [](DuringABuild& m) {
-       // The box's own modal loop runs inside the build's pump; the build waits for it.
+       // The box's own modal loop runs inside the build's pump: the build stands still while the
+       // box is open, and goes on once OK is pressed.
        SetMessageBoxHandler({});
        QTimer::singleShot(0, [&m] {
          auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
          ASSERT_NE(box, nullptr);
          m.modalCaption = box->windowTitle();
-         m.buildWaitedForTheBox = BuildRunning == 1 && PlacedCount == 1;
-         box->button(QMessageBox::Ok)->click();
+         const int restartsWhenShown = m.Restarts();
+         QTimer::singleShot(20, box, [&m, box, restartsWhenShown] {
+           m.buildWaitedForTheBox = BuildRunning == 1 && m.Restarts() == restartsWhenShown;
+           box->button(QMessageBox::Ok)->click();
+         });
        });
        Click(m.form->Button3);
        m.RecordBoxes();
@@ -281,7 +285,7 @@ const Row Rows[] = {
 TEST_P(ReentryMatrix, CommandDuringABuild) {
   const Row& row = GetParam();
   directory->Write("nouns.dic", StuckDictionary());
-  directory->Write("animals.dic", CrossingDictionary(30));
+  directory->Write("animals.dic", CrossingDictionary(30));  // what Select categories could add
   StartWithDialog();
   ASSERT_EQ(PoolCount, StuckPoolCount);
   const QImage pictureBefore = form->PaintBox1->Image();
@@ -308,6 +312,7 @@ TEST_P(ReentryMatrix, CommandDuringABuild) {
     restartsAtCommand = Restarts();
     later.start(40);
   });
+  Solved = 1;  // New clears it, however its build ends
   PressNewInTheRun();
   later.stop();
 
@@ -348,8 +353,10 @@ TEST_P(ReentryMatrix, CommandDuringABuild) {
 // none of them fits anywhere.
 std::string PoolOfLongAnswers(int pairs, int letters) {
   std::string text;
-  for (int i = 0; i < pairs; ++i)
-    text += "long" + std::to_string(i) + " - " + std::string(letters, static_cast<char>('a' + i % 26)) + "\n";
+  for (int i = 0; i < pairs; ++i) {
+    const std::string answer(letters, static_cast<char>('a' + i % 26));
+    text += "long" + std::to_string(i) + " - " + answer + "\n";
+  }
   return text;
 }
 
@@ -435,7 +442,8 @@ TEST_F(DuringABuild, PoolOfExactlyTheWordTargetIsPlacedWhole) {
       }
       for (int i = 0; i < PlacedCount; ++i)
         placed.emplace_back(PlacedWords[i].Clue, PlacedWords[i].Answer);
-      for (int i = 0; i < form->ListBox1->Count(); ++i) listed.push_back(form->ListBox1->ItemText(i));
+      for (int i = 0; i < form->ListBox1->Count(); ++i)
+        listed.push_back(form->ListBox1->ItemText(i));
       std::sort(pool.begin(), pool.end());
       std::sort(placed.begin(), placed.end());
       std::sort(poolClues.begin(), poolClues.end());
