@@ -3,6 +3,7 @@
 // that restart until they are cancelled, and pools of exactly as many pairs as the grid needs.
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -30,14 +31,15 @@ class DuringABuild;
 
 // What becomes of the running build once the row's command has been given.
 enum class BuildFate {
-  GoesOn,             // still running and still restarting; the matrix presses Cancel itself later
+  GoesOn,             // still running and restarting again; the matrix presses Cancel itself later
   Cancelled,          // ends at its next attempt with an empty grid
   EndsWithTheWindow,  // cancelled, the bitmap released, nothing drawn again, and the run ends
 };
 
 struct Row {
   const char* name;
-  // Runs inside the build's pump while the build is stuck with one word on the grid.
+  // Runs inside the build's pump while the build is stuck with one word on the grid, and may look
+  // at once at what it has done.
   std::function<void(DuringABuild&)> inside;
   BuildFate fate;
   // Looked at once New has returned; empty when the fate says it all.
@@ -290,30 +292,39 @@ TEST_P(ReentryMatrix, CommandDuringABuild) {
   ASSERT_EQ(PoolCount, StuckPoolCount);
   const QImage pictureBefore = form->PaintBox1->Image();
 
-  // After the command: is the build still there, and does it still work (restart) a while later?
+  // The command is given at the first pump that finds the build's first word on the grid. After
+  // it: is the build still there, and does it go on working, that is, restart again?
   bool runningAfterCommand = false;
   bool lookedLater = false;
   bool runningLater = false;
   int restartsAtCommand = 0;
   int restartsLater = 0;
+  QElapsedTimer sinceCommand;
   QTimer later;
-  later.setSingleShot(true);
+  later.setInterval(5);
   QObject::connect(&later, &QTimer::timeout, [&] {
+    restartsLater = Restarts() - restartsAtCommand;
+    if (BuildRunning && restartsLater == 0 && sinceCommand.elapsed() < 5000) return;
+    later.stop();
     lookedLater = true;
     runningLater = BuildRunning == 1;
-    restartsLater = Restarts() - restartsAtCommand;
     if (runningLater) Click(form->Button6);
   });
-  QTimer::singleShot(20, form.get(), [&] {
-    ASSERT_EQ(BuildRunning, 1);
-    ASSERT_EQ(PlacedCount, 1);
+  QTimer command;
+  command.setInterval(5);
+  QObject::connect(&command, &QTimer::timeout, [&] {
+    if (!BuildRunning || PlacedCount != 1) return;
+    command.stop();
     row.inside(*this);
     runningAfterCommand = BuildRunning == 1;
     restartsAtCommand = Restarts();
-    later.start(40);
+    sinceCommand.start();
+    later.start();
   });
+  command.start();
   Solved = 1;  // New clears it, however its build ends
   PressNewInTheRun();
+  command.stop();
   later.stop();
 
   EXPECT_FALSE(rescued);
