@@ -3,6 +3,7 @@
 #include "app/GridGeometry.h"
 #include "app/Unit1.h"
 #include "app/WordSearch.h"
+#include "grid/Generator.h"
 #include "play/EntryFlags.h"
 #include "play/EntryMode.h"
 
@@ -13,8 +14,9 @@ std::int32_t LengthOf(const MatrWords& word) { return static_cast<std::int32_t>(
 }  // namespace
 
 void TForm1::PaintBox1MouseMove(std::int32_t x, std::int32_t y) {
-  // The labels keep the clues that the running entry began with.
-  if (Entering) return;
+  // The labels keep the clues that the running entry began with. While a build runs the screen
+  // still shows the previous crossword, so the half-built one has nothing to name yet.
+  if (Entering || BuildRunning) return;
   const std::optional<CellPosition> cell = CellAt(x, y);
   const CellClues clues = cell ? CluesThrough(Grid[cell->x][cell->y]) : CellClues{};
   Label5->SetCaption(clues.Across);
@@ -25,7 +27,7 @@ void TForm1::PaintBox1MouseMove(std::int32_t x, std::int32_t y) {
 // an entry of its own, in table order. Entry mode keeps the cursor within the word, also for a
 // press on the outline after the last cell.
 void TForm1::PaintBox1MouseDown(MouseButton button, std::int32_t x, std::int32_t y) {
-  if (Entering) return;
+  if (Entering || BuildRunning) return;
   const std::string across = Label5->Caption();
   const std::string down = Label6->Caption();
   if (across.empty() && down.empty()) return;
@@ -46,7 +48,9 @@ void TForm1::PaintBox1MouseDown(MouseButton button, std::int32_t x, std::int32_t
 }
 
 // No test of Entering here: the list is disabled during an entry, and EnterWord refuses to nest.
+// Its clues during a build belong to a crossword that is not on the screen yet.
 void TForm1::ListBox1DblClick() {
+  if (BuildRunning) return;
   for (int i = 0; i < ListBox1->Count(); ++i) {
     if (!ListBox1->Selected(i)) continue;
     const std::string clue = ListBox1->ItemText(i);

@@ -5,6 +5,7 @@
 
 #include "app/GridPainting.h"
 #include "app/Unit1.h"
+#include "grid/Generator.h"
 #include "play/EntryFlags.h"
 #include "play/Judging.h"
 #include "play/KeyMapping.h"
@@ -35,8 +36,10 @@ void TForm1::WaitForMessages() { QCoreApplication::processEvents(QEventLoop::Wai
 // The marks go onto the screen only; the next repaint draws the letters in their colours again.
 // The bold weight stays on the surface, so that entry mode draws bold until the window system
 // repaints.
+// Neither judges a crossword that a build is still filling: Solve would leave its answers in the
+// finished grid, and Check would mark cells the screen does not show.
 void TForm1::Button8Click() {
-  if (Entering) return;
+  if (Entering || BuildRunning) return;
   Canvas& canvas = PaintBox1->Surface();
   CanvasFont& font = canvas.Font();
   font.SetBold(true);
@@ -49,7 +52,7 @@ void TForm1::Button8Click() {
 }
 
 void TForm1::Button4Click() {
-  if (Entering) return;
+  if (Entering || BuildRunning) return;
   RevealSolution();
   PaintBox1->Repaint();
 }

@@ -20,7 +20,9 @@
 #include "grid/Grid.h"
 #include "grid/Random.h"
 #include "gui/MainWindowFixture.h"
+#include "play/EntryFlags.h"
 #include "play/Judging.h"
+#include "play/KeyMapping.h"
 #include "ui/MessageBox.h"
 #include "words/Unit2.h"
 #include "words/WordPool.h"
@@ -163,6 +165,22 @@ class DuringABuild : public MainWindowTest {
   bool dialogShown = false;
   QString modalCaption;
   bool buildWaitedForTheBox = false;
+  bool entryStarted = false;
+
+  // Would the command start entry mode, the probe ends it again at once and tells of it.
+  void ProbeForAnEntry() {
+    QTimer::singleShot(0, form.get(), [this] {
+      if (!Entering) return;
+      entryStarted = true;
+      MapKeyDown(27, false);  // Esc
+    });
+  }
+  int EnteredLetters() const {
+    int letters = 0;
+    for (const auto& column : Grid)
+      for (const Cell& cell : column) letters += cell.Entered != 0;
+    return letters;
+  }
 };
 
 class ReentryMatrix : public DuringABuild, public ::testing::WithParamInterface<Row> {};
@@ -225,6 +243,55 @@ const Row Rows[] = {
        const QImage before = m.form->PaintBox1->Image();
        m.form->PaintBox1->Repaint();
        EXPECT_EQ(m.form->PaintBox1->Image(), before);
+     },
+     BuildFate::GoesOn, {}},
+
+    // Judging and the pointer: the screen still shows the previous crossword, so nothing acts on
+    // the half-built one.
+    {"Solve",
+     [](DuringABuild& m) {
+       const QImage before = m.form->PaintBox1->Image();
+       Click(m.form->Button4);
+       EXPECT_EQ(m.EnteredLetters(), 0);  // no answer left behind in the finished grid
+       EXPECT_EQ(m.form->PaintBox1->Image(), before);
+     },
+     BuildFate::GoesOn,
+     [](DuringABuild& m) { EXPECT_EQ(m.EnteredLetters(), 0); }},
+    {"Check",
+     [](DuringABuild& m) {
+       Grid[0][0].Entered = 'x';  // a wrong letter on the build's first word
+       const QImage before = m.form->PaintBox1->Image();
+       Click(m.form->Button8);
+       EXPECT_EQ(m.form->PaintBox1->Image(), before);
+     },
+     BuildFate::GoesOn, {}},
+    {"Hover",
+     [](DuringABuild& m) {
+       const PixelPoint centre = CellCentre(0, 0);
+       QTest::mouseMove(m.form->PaintBox1, QPoint(centre.x, centre.y));
+       EXPECT_EQ(m.form->Label5->Caption(), "wordhoriz");
+       EXPECT_EQ(m.form->Label6->Caption(), "wordvert");
+     },
+     BuildFate::GoesOn, {}},
+    {"PressOnTheFirstWord",
+     [](DuringABuild& m) {
+       m.form->Label5->SetCaption(PlacedWords[0].Clue);  // as a hover would have named it
+       m.ProbeForAnEntry();
+       const PixelPoint centre = CellCentre(0, 0);
+       QTest::mouseClick(m.form->PaintBox1, Qt::LeftButton, {}, QPoint(centre.x, centre.y));
+       EXPECT_FALSE(m.entryStarted);
+       EXPECT_EQ(Entering, 0);
+     },
+     BuildFate::GoesOn, {}},
+    {"DoubleClickOnTheClue",
+     [](DuringABuild& m) {
+       ASSERT_EQ(m.form->ListBox1->Count(), 1);
+       m.form->ListBox1->setCurrentRow(0);
+       m.ProbeForAnEntry();
+       const QRect item = m.form->ListBox1->visualItemRect(m.form->ListBox1->item(0));
+       QTest::mouseDClick(m.form->ListBox1->viewport(), Qt::LeftButton, {}, item.center());
+       EXPECT_FALSE(m.entryStarted);
+       EXPECT_EQ(Entering, 0);
      },
      BuildFate::GoesOn, {}},
 
