@@ -3,13 +3,13 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
 #include "ui/CheckListBox.h"
 #include "ui/Font.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowPlacement.h"
 #include "words/CategoryFiles.h"
 #include "words/WordPool.h"
 
@@ -82,7 +82,7 @@ void TForm2::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // A window restored by the window system is no new showing.
   if (event->spontaneous()) return;
-  CentreOnScreen();
+  CentreOnScreen(*this);
   FormActivate();
   Button1->setFocus(Qt::OtherFocusReason);
 }
@@ -102,14 +102,6 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
     default:
       QDialog::keyPressEvent(event);
   }
-}
-
-void TForm2::CentreOnScreen() {
-  const QScreen* const where = parentWidget() ? parentWidget()->screen() : screen();
-  if (!where) return;
-  const QRect area = where->geometry();
-  const QRect frame = frameGeometry();
-  move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
 }
 
 void TForm2::TellOfUnlistedFiles(int found) {
