@@ -4,8 +4,6 @@
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include "app/GridPainting.h"
 #include "grid/Generator.h"
@@ -14,6 +12,7 @@
 #include "play/Judging.h"
 #include "ui/KeyCodes.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowPlacement.h"
 #include "words/NationalLetters.h"
 #include "words/SelectCategories.h"
 #include "words/Unit2.h"
@@ -157,16 +156,9 @@ void TForm1::DrawCell(std::int32_t x, std::int32_t y, int highlight) {
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!centred_) CentreOnScreen();
-}
-
-void TForm1::CentreOnScreen() {
+  if (centred_) return;  // only when first shown
   centred_ = true;
-  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  move(frame.topLeft());
+  CentreOnScreen(*this);
 }
 
 void TForm1::ShowMessage(const std::string& text) { ::ShowMessage(text); }

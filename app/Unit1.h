@@ -109,7 +109,6 @@ class TForm1 : public QWidget, public BuildWindow, public WordListWindow, public
  private:
   void CreateControls();
   void ConnectHandlers();
-  void CentreOnScreen();
 
   KeyPreview keyPreview_;
   QElapsedTimer sinceLastPump_;

@@ -37,7 +37,7 @@ bool FindStartFor(std::int32_t entry, BuildState& build, Start& found) {
   }
   if (build.work.KnownToFail(entry)) return false;
 
-  const std::string& word = build.work.Answer(entry);
+  const std::string& word = build.work.WorkAnswers(entry);
   // WordFits needs start plus length below n, so an empty word or one of n letters or more fits
   // nowhere; the scan would try every cell in vain.
   const bool canFit = !word.empty() && static_cast<std::int64_t>(word.size()) < GridSize;
@@ -47,8 +47,8 @@ bool FindStartFor(std::int32_t entry, BuildState& build, Start& found) {
 }
 
 void Place(const Start& s, std::int32_t entry, BuildState& build, BuildWindow& window) {
-  const std::string& clue = build.work.Clue(entry);
-  const std::string& answer = build.work.Answer(entry);
+  const std::string& clue = build.work.WorkClues(entry);
+  const std::string& answer = build.work.WorkAnswers(entry);
   PlaceWord(s.x, s.y, answer, s.direction, PlacedCount);
   for (const auto& [gx, gy] : GuardCells(s, static_cast<std::int32_t>(answer.size())))
     PlaceWord(gx, gy, answer, SingleCell, PlacedCount);
@@ -104,7 +104,7 @@ void BuildCrossword(BuildWindow& window) {
 
   bool cancelled = false;
   while (PlacedCount < WordTarget && !cancelled) {
-    int attempts = 0;
+    std::int32_t Attempts = 0;  // for the word now being placed
     for (;;) {
       window.ProcessMessages();
       if (CancelBuild) {
@@ -113,11 +113,11 @@ void BuildCrossword(BuildWindow& window) {
         cancelled = true;
         break;
       }
-      std::int32_t pick = RandomDraw() % build.work.Count();
-      if (++attempts > AttemptsBeforeRestart) {
-        attempts = 0;
+      std::int32_t pick = RandomDraw() % build.work.WorkCount();
+      if (++Attempts > AttemptsBeforeRestart) {
+        Attempts = 0;
         Restart(build, window);
-        pick = RandomDraw() % build.work.Count();
+        pick = RandomDraw() % build.work.WorkCount();
       }
       Start start{};
       if (!FindStartFor(pick, build, start)) continue;

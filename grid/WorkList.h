@@ -14,9 +14,10 @@ class WorkList {
   // Copies the pool's pairs in again, all available, none known to fail. Reuses the storage.
   void Refill();
 
-  std::int32_t Count() const { return count_; }
-  const std::string& Clue(std::int32_t entry) const { return clues_[order_[entry]]; }
-  const std::string& Answer(std::int32_t entry) const { return answers_[order_[entry]]; }
+  // The pairs still available: entries 0 to WorkCount() - 1 of WorkClues and WorkAnswers.
+  std::int32_t WorkCount() const { return count_; }
+  const std::string& WorkClues(std::int32_t entry) const { return clues_[order_[entry]]; }
+  const std::string& WorkAnswers(std::int32_t entry) const { return answers_[order_[entry]]; }
 
   // Takes the entry out; the entries after it move down one place, keeping their order.
   void Remove(std::int32_t entry);

@@ -1,35 +1,24 @@
 // The check-list box: a QListWidget that keeps its items in alphabetical order.
 #include "ui/CheckListBox.h"
 
-#include <QStyledItemDelegate>
-
 #include "ui/AlphabeticalOrder.h"
+#include "ui/FixedHeightDelegate.h"
 
 namespace {
+constexpr int DefaultItemHeight = 13;
+}
 
-// Rows of the box's item height, whatever the style's own row height would be.
-class FixedHeightDelegate : public QStyledItemDelegate {
- public:
-  explicit FixedHeightDelegate(CheckListBox* box) : QStyledItemDelegate(box), box_(box) {}
-
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), box_->ItemHeight()};
-  }
-
- private:
-  const CheckListBox* box_;
-};
-
-}  // namespace
-
-CheckListBox::CheckListBox(QWidget* parent) : QListWidget(parent) {
-  setItemDelegate(new FixedHeightDelegate(this));
+CheckListBox::CheckListBox(QWidget* parent)
+    : QListWidget(parent), rows_(new FixedHeightDelegate(DefaultItemHeight, this)) {
+  setItemDelegate(rows_);
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
+int CheckListBox::ItemHeight() const { return rows_->Height(); }
+
 void CheckListBox::SetItemHeight(int pixels) {
-  itemHeight_ = pixels;
+  rows_->SetHeight(pixels);
   doItemsLayout();
 }
 

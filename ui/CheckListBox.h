@@ -4,12 +4,14 @@
 #include <QListWidget>
 #include <QString>
 
+class FixedHeightDelegate;
+
 class CheckListBox : public QListWidget {
  public:
   explicit CheckListBox(QWidget* parent = nullptr);
 
   void SetItemHeight(int pixels);
-  int ItemHeight() const { return itemHeight_; }
+  int ItemHeight() const;
 
   void Clear();
   // Places the item in alphabetical order, unticked; returns its index.
@@ -20,5 +22,5 @@ class CheckListBox : public QListWidget {
   void SetChecked(int index, bool checked);
 
  private:
-  int itemHeight_ = 13;
+  FixedHeightDelegate* rows_;  // owned by the box
 };

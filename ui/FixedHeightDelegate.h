@@ -7,6 +7,10 @@ class FixedHeightDelegate : public QStyledItemDelegate {
  public:
   FixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
 
+  int Height() const { return height_; }
+  // The view lays its items out again afterwards.
+  void SetHeight(int height) { height_ = height; }
+
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     size.setHeight(height_);

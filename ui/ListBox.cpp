@@ -3,7 +3,6 @@
 
 #include <QListWidgetItem>
 #include <QMouseEvent>
-#include <QStyledItemDelegate>
 
 #include "ui/AlphabeticalOrder.h"
 #include "ui/CodePages.h"

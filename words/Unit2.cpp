@@ -1,15 +1,15 @@
 // The category dialog's window, its listing and its three buttons.
 #include "words/Unit2.h"
 
-#include <QFont>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
 #include "ui/CheckListBox.h"
+#include "ui/Font.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowPlacement.h"
 #include "words/CategoryFiles.h"
 #include "words/WordPool.h"
 
@@ -19,8 +19,6 @@ namespace {
 
 constexpr int ClientWidth = 268;
 constexpr int ClientHeight = 242;
-constexpr int FontPoints = 8;
-constexpr int FontPixels = (FontPoints * 96 + 36) / 72;  // points at 96 pixels per inch, rounded
 constexpr int ItemHeight = 13;
 
 QPushButton* MakeButton(QWidget* parent, const char* caption, const QRect& geometry) {
@@ -40,9 +38,7 @@ TForm2::TForm2(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(QStringLiteral("Select categories"));
   setFixedSize(ClientWidth, ClientHeight);
-  QFont windowFont(QStringLiteral("MS Sans Serif"));
-  windowFont.setPixelSize(FontPixels);
-  setFont(windowFont);
+  setFont(WindowFont().QtFont());
 
   // Created in tab order.
   Button1 = MakeButton(this, "&OK", {184, 208, 73, 25});
@@ -86,7 +82,7 @@ void TForm2::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // A window restored by the window system is no new showing.
   if (event->spontaneous()) return;
-  CentreOnScreen();
+  CentreOnScreen(*this);
   FormActivate();
   Button1->setFocus(Qt::OtherFocusReason);
 }
@@ -106,14 +102,6 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
     default:
       QDialog::keyPressEvent(event);
   }
-}
-
-void TForm2::CentreOnScreen() {
-  const QScreen* const where = parentWidget() ? parentWidget()->screen() : screen();
-  if (!where) return;
-  const QRect area = where->geometry();
-  const QRect frame = frameGeometry();
-  move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
 }
 
 void TForm2::TellOfUnlistedFiles(int found) {

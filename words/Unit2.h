@@ -31,7 +31,6 @@ class TForm2 : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void CentreOnScreen();
   void TellOfUnlistedFiles(int found);
 };
 

@@ -11,7 +11,8 @@ namespace {
 
 const std::string FileErrorCaption = "File error";
 
-// Every load starts a new count of what the full pool left out, and tells the player once.
+// Told once per load, after its files were read, when the full pool left lines out; each load
+// clears the flag before it reads.
 void ReportOverflow(WordListWindow& window) {
   if (!PoolOverflowed) return;
   window.ShowMessage("The word pool holds at most " + std::to_string(PoolCapacity) +

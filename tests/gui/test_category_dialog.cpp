@@ -142,7 +142,7 @@ TEST_F(CategoryDialog, WindowHasTheDesignedFrameFontAndControls) {
 
 TEST_F(CategoryDialog, OpensCentredWithFocusOnOkAndTabsInDesignedOrder) {
   dir.Write("animals.dic", "cat gatto\n");
-  const QRect screen = dialog.screen()->geometry();
+  const QRect screen = dialog.screen()->availableGeometry();
   std::vector<QWidget*> focusOrder;
   QRect itemRect;
   auto centred = [&] {

@@ -115,8 +115,11 @@ TEST_F(MainWindow, ClientSizeCentredAndNoMaximiseButton) {
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
   EXPECT_EQ(form->size(), QSize(743, 519));
-  const QPoint screenCentre = form->screen()->availableGeometry().center();
-  EXPECT_LE((form->frameGeometry().center() - screenCentre).manhattanLength(), 2);
+  // Centred on the screen's free area, by the same arithmetic as the category dialog.
+  const QRect area = form->screen()->availableGeometry();
+  const QRect frame = form->frameGeometry();
+  EXPECT_EQ(frame.topLeft(), QPoint(area.x() + (area.width() - frame.width()) / 2,
+                                    area.y() + (area.height() - frame.height()) / 2));
 }
 
 TEST_F(MainWindow, TabOrder) {
