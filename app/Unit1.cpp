@@ -186,12 +186,7 @@ void TForm1::SetCancelVisible(bool visible) { Button6->setVisible(visible); }
 
 void TForm1::RepaintCancel() { Button6->repaint(); }
 
-// The build controls have just been drawn, so the first pump of the build can wait its
-// millisecond like every other.
-void TForm1::FocusCancel() {
-  Button6->setFocus();
-  sinceLastPump_.start();
-}
+void TForm1::FocusCancel() { Button6->setFocus(); }
 
 void TForm1::SetBuildingVisible(bool visible) { Label2->setVisible(visible); }
 
