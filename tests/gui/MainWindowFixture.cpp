@@ -1,6 +1,7 @@
 // The main window fixture.
 #include "gui/MainWindowFixture.h"
 
+#include <QCursor>
 #include <QTest>
 #include <random>
 #include <set>
@@ -42,6 +43,44 @@ void MainWindowTest::ChooseSize(int itemIndex) {
 }
 
 QRgb MainWindowTest::Pixel(int x, int y) const { return form->PaintBox1->Image().pixel(x, y); }
+
+QRgb MainWindowTest::CellColour(CellPosition cell) const {
+  const PixelRect r = CellRect(cell.x, cell.y);
+  return Pixel(r.left + 2, r.top + 2);
+}
+
+void MainWindowTest::Hover(QPoint at) {
+  if (QCursor::pos() == form->PaintBox1->mapToGlobal(at))
+    QTest::mouseMove(form->PaintBox1, at + QPoint(1, 1));
+  QTest::mouseMove(form->PaintBox1, at);
+}
+
+QPoint MainWindowTest::ClueItemCentre(const std::string& clue) const {
+  for (int i = 0; i < form->ListBox1->Count(); ++i)
+    if (form->ListBox1->ItemText(i) == clue)
+      return form->ListBox1->visualItemRect(form->ListBox1->item(i)).center();
+  ADD_FAILURE() << "no clue " << clue << " in the list";
+  return {};
+}
+
+void MainWindowTest::DoubleClickClue(const std::string& clue) {
+  const QPoint at = ClueItemCentre(clue);
+  QTest::mouseClick(form->ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseDClick(form->ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+std::vector<CellPosition> CellsOf(const MatrWords& word) {
+  std::vector<CellPosition> cells;
+  for (int i = 0; i < static_cast<int>(word.Answer.size()); ++i)
+    cells.push_back(word.Direction == Vertical ? CellPosition{word.X, word.Y + i}
+                                               : CellPosition{word.X + i, word.Y});
+  return cells;
+}
+
+QPoint CentreOf(CellPosition cell) {
+  const PixelPoint c = CellCentre(cell.x, cell.y);
+  return {c.x, c.y};
+}
 
 QRect MainWindowTest::InkBox(const QRect& area, QRgb background) const {
   QRect box;

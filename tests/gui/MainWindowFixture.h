@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/GridGeometry.h"
 #include "app/Unit1.h"
 #include "support/TestSupport.h"
 
@@ -36,6 +38,17 @@ class MainWindowTest : public ::testing::Test {
   // The bounding box of the pixels in the area that are not the given colour.
   QRect InkBox(const QRect& area, QRgb background) const;
   int CountPixels(const QRect& area, QRgb colour) const;
+  // The colour of a cell beside its outline, where no letter reaches.
+  QRgb CellColour(CellPosition cell) const;
+
+  // The pointer moves by the cursor, which reports nothing when it is already there (an earlier
+  // test may have left it on the spot).
+  void Hover(QPoint at);
+  // The middle of the clue's line in the list.
+  QPoint ClueItemCentre(const std::string& clue) const;
+  // A double click on the clue's line of the list, as the player gives it: a click, then a
+  // double click.
+  void DoubleClickClue(const std::string& clue);
 
   std::unique_ptr<ScratchDirectory> directory;
   std::vector<RecordedBox> boxes;
@@ -47,6 +60,11 @@ class MainWindowTest : public ::testing::Test {
 std::string CrossingDictionary(int pairs);
 // Pairs without a letter in common: the first word is placed and no other ever crosses it.
 std::string StuckDictionary();
+
+// The cells of a placed word, from its first letter on.
+std::vector<CellPosition> CellsOf(const MatrWords& word);
+// The centre of a cell as a point of the paint box.
+QPoint CentreOf(CellPosition cell);
 
 inline constexpr QRgb WhitePixel = 0xffffffff;
 inline constexpr QRgb BlackPixel = 0xff000000;

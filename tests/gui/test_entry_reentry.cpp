@@ -43,19 +43,6 @@ struct Row {
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
-std::vector<CellPosition> CellsOf(const MatrWords& word) {
-  std::vector<CellPosition> cells;
-  for (int i = 0; i < static_cast<int>(word.Answer.size()); ++i)
-    cells.push_back(word.Direction == Vertical ? CellPosition{word.X, word.Y + i}
-                                               : CellPosition{word.X + i, word.Y});
-  return cells;
-}
-
-QPoint Centre(CellPosition cell) {
-  const PixelPoint c = CellCentre(cell.x, cell.y);
-  return {c.x, c.y};
-}
-
 // The word, the letters typed into it and where its cursor ends: each letter goes onto the cursor
 // cell, and the cursor moves on until it reaches the last cell.
 struct TypedWord {
@@ -146,6 +133,7 @@ class DuringAnEntry : public MainWindowTest {
  public:
   using MainWindowTest::boxes;
   using MainWindowTest::form;
+  using MainWindowTest::ClueItemCentre;
 
   void TearDown() override {
     Form2 = nullptr;
@@ -170,27 +158,9 @@ class DuringAnEntry : public MainWindowTest {
     down = PlacedWords[static_cast<std::size_t>(Grid[crossing->x][crossing->y].DownIndex)];
   }
 
-  // The pointer moves by the cursor, which reports nothing when it is already there.
-  void Hover(QPoint at) {
-    if (QCursor::pos() == form->PaintBox1->mapToGlobal(at))
-      QTest::mouseMove(form->PaintBox1, at + QPoint(1, 1));
-    QTest::mouseMove(form->PaintBox1, at);
-  }
   void Press(Qt::MouseButton button, CellPosition cell) {
-    Hover(Centre(cell));
-    QTest::mouseClick(form->PaintBox1, button, Qt::NoModifier, Centre(cell));
-  }
-  QPoint ClueItemCentre(const std::string& clue) const {
-    for (int i = 0; i < form->ListBox1->Count(); ++i)
-      if (form->ListBox1->ItemText(i) == clue)
-        return form->ListBox1->visualItemRect(form->ListBox1->item(i)).center();
-    ADD_FAILURE() << "no clue " << clue << " in the list";
-    return {};
-  }
-  void DoubleClickClue(const std::string& clue) {
-    const QPoint at = ClueItemCentre(clue);
-    QTest::mouseClick(form->ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(form->ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    Hover(CentreOf(cell));
+    QTest::mouseClick(form->PaintBox1, button, Qt::NoModifier, CentreOf(cell));
   }
   void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
@@ -212,10 +182,6 @@ class DuringAnEntry : public MainWindowTest {
     return focused && focused->window() == form.get() ? focused : form.get();
   }
 
-  QRgb CellColour(CellPosition cell) const {
-    const PixelRect r = CellRect(cell.x, cell.y);
-    return Pixel(r.left + 2, r.top + 2);
-  }
   // The entered word shows aqua with the lime cursor; no other cell of the screen is either.
   void ExpectOnlyTheEntryHighlighted(int cursor) const {
     const std::vector<CellPosition> cells = CellsOf(across);

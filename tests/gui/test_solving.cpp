@@ -63,45 +63,10 @@ class Solving : public MainWindowTest {
     return PlacedWords[0];
   }
 
-  static std::vector<CellPosition> CellsOf(const MatrWords& word) {
-    std::vector<CellPosition> cells;
-    for (int i = 0; i < static_cast<int>(word.Answer.size()); ++i)
-      cells.push_back(word.Direction == Vertical ? CellPosition{word.X, word.Y + i}
-                                                 : CellPosition{word.X + i, word.Y});
-    return cells;
-  }
-
-  static QPoint Centre(CellPosition cell) {
-    const PixelPoint c = CellCentre(cell.x, cell.y);
-    return {c.x, c.y};
-  }
-
-  // The pointer moves by the cursor, which reports nothing when it is already there (an earlier
-  // test may have left it on the spot).
-  void Hover(QPoint at) {
-    if (QCursor::pos() == form->PaintBox1->mapToGlobal(at))
-      QTest::mouseMove(form->PaintBox1, at + QPoint(1, 1));
-    QTest::mouseMove(form->PaintBox1, at);
-  }
   void Press(Qt::MouseButton button, QPoint at) {
     QTest::mouseClick(form->PaintBox1, button, Qt::NoModifier, at);
   }
-  void DoubleClickClue(const std::string& clue) {
-    for (int i = 0; i < form->ListBox1->Count(); ++i)
-      if (form->ListBox1->ItemText(i) == clue) {
-        const QPoint at = form->ListBox1->visualItemRect(form->ListBox1->item(i)).center();
-        QTest::mouseClick(form->ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(form->ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        return;
-      }
-    ADD_FAILURE() << "no clue " << clue << " in the list";
-  }
 
-  // The colour of a cell beside its outline, where no letter reaches.
-  QRgb CellColour(CellPosition cell) const {
-    const PixelRect r = CellRect(cell.x, cell.y);
-    return Pixel(r.left + 2, r.top + 2);
-  }
   QRect Inside(CellPosition cell) const {
     const PixelRect r = CellRect(cell.x, cell.y);
     return QRect(QPoint(r.left + 1, r.top + 1), QPoint(r.right - 2, r.bottom - 2));
@@ -124,15 +89,15 @@ TEST_F(Solving, HoverShowsTheCluesOfTheCellsWords) {
     const char* down;
   };
   const Row rows[] = {
-      {"crossing cell", Centre({0, 0}), "saint", "sister"},
-      {"horizontal word only", Centre({2, 0}), "saint", ""},
-      {"vertical word only", Centre({2, 7}), "", "hour"},
+      {"crossing cell", CentreOf({0, 0}), "saint", "sister"},
+      {"horizontal word only", CentreOf({2, 0}), "saint", ""},
+      {"vertical word only", CentreOf({2, 7}), "", "hour"},
       {"on the margin after a letter cell", {15, 60}, "", ""},
-      {"crossing of ring and smile", Centre({7, 8}), "ring", "smile"},
-      {"blocked cell", Centre({1, 1}), "", ""},
+      {"crossing of ring and smile", CentreOf({7, 8}), "ring", "smile"},
+      {"blocked cell", CentreOf({1, 1}), "", ""},
       // The right outline of column 4 still belongs to it.
       {"right outline of saint's last cell", {240, 51}, "saint", ""},
-      {"empty cell", Centre({9, 0}), "", ""},
+      {"empty cell", CentreOf({9, 0}), "", ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -152,18 +117,18 @@ TEST_F(Solving, PressesStartTheLabelledWordWithTheCursorOnThePressedCell) {
     CellPosition cursor;
   };
   const Row rows[] = {
-      {"left press inside the third cell", Qt::LeftButton, Centre({2, 0}), "saint", {2, 0}},
-      {"right press on the crossing word", Qt::RightButton, Centre({0, 4}), "sister", {0, 4}},
-      {"right press below the first letter", Qt::RightButton, Centre({2, 7}), "hour", {2, 7}},
+      {"left press inside the third cell", Qt::LeftButton, CentreOf({2, 0}), "saint", {2, 0}},
+      {"right press on the crossing word", Qt::RightButton, CentreOf({0, 4}), "sister", {0, 4}},
+      {"right press below the first letter", Qt::RightButton, CentreOf({2, 7}), "hour", {2, 7}},
       // The press counts a right outline with the next column, while the hover gave it to the
       // column on its left; one past the word, the cursor stays on the last cell.
       {"right outline of the second cell", Qt::LeftButton, {114, 51}, "saint", {2, 0}},
       {"right outline of the last cell", Qt::LeftButton, {240, 51}, "saint", {4, 0}},
       {"lower outline of the last cell", Qt::RightButton, {51, 324}, "sister", {0, 6}},
-      {"right press where only a horizontal word runs", Qt::RightButton, Centre({2, 0}), nullptr, {}},
-      {"left press where only a vertical word runs", Qt::LeftButton, Centre({2, 7}), nullptr, {}},
-      {"middle press", Qt::MiddleButton, Centre({0, 0}), nullptr, {}},
-      {"press on a blocked cell", Qt::LeftButton, Centre({1, 1}), nullptr, {}},
+      {"right press where only a horizontal word runs", Qt::RightButton, CentreOf({2, 0}), nullptr, {}},
+      {"left press where only a vertical word runs", Qt::LeftButton, CentreOf({2, 7}), nullptr, {}},
+      {"middle press", Qt::MiddleButton, CentreOf({0, 0}), nullptr, {}},
+      {"press on a blocked cell", Qt::LeftButton, CentreOf({1, 1}), nullptr, {}},
   };
   // A wrong letter outside the words pressed, which Check would mark.
   Grid[7][4].Entered = 'x';
@@ -177,7 +142,7 @@ TEST_F(Solving, PressesStartTheLabelledWordWithTheCursorOnThePressedCell) {
       script.Then([&] {
         ExpectHighlighted(word, row.cursor);
         // During the entry the labels stay, and Check, Solve and the nine controls are idle.
-        Hover(Centre({9, 0}));
+        Hover(CentreOf({9, 0}));
         EXPECT_NE(form->Label5->Caption() + form->Label6->Caption(), "");
         const QImage screen = form->PaintBox1->Image();
         form->Button8Click();
@@ -269,8 +234,8 @@ TEST_F(Solving, WholeGameIsCongratulatedOnce) {
     switch (row.way) {
       case Way::LeftPress:
       case Way::RightPress:
-        Hover(Centre(cursor));
-        Press(row.way == Way::LeftPress ? Qt::LeftButton : Qt::RightButton, Centre(cursor));
+        Hover(CentreOf(cursor));
+        Press(row.way == Way::LeftPress ? Qt::LeftButton : Qt::RightButton, CentreOf(cursor));
         break;
       case Way::ClueList:
         DoubleClickClue(row.clue);
@@ -389,8 +354,8 @@ TEST_F(Solving, ClosingTheWindowDuringAnEntryEndsItAndTheProgram) {
   bool pressReturned = false;
   bool rescued = false;
   QTimer::singleShot(0, form.get(), [&] {
-    Hover(Centre({2, 0}));
-    Press(Qt::LeftButton, Centre({2, 0}));
+    Hover(CentreOf({2, 0}));
+    Press(Qt::LeftButton, CentreOf({2, 0}));
     pressReturned = true;
   });
   QTimer::singleShot(5000, form.get(), [&] {
