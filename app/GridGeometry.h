@@ -30,12 +30,13 @@ struct CellPosition {
   bool operator==(const CellPosition&) const = default;
 };
 
-// Drawn with the rectangle rule, the outline lies on 30 + (420 x) div n and 30 + (420 (x + 1)) div
-// n, so neighbouring cells share it.
+// The pixel column (or row) of the outline before cell i, 30 + (420 i) div n: the outline after
+// cell i is the one before cell i + 1, so neighbouring cells share it.
+inline int OutlineBefore(int i) { return GridMargin + GridSpan * i / GridSize; }
+
+// Drawn with the rectangle rule, whose right and bottom edges are one past the outline.
 inline PixelRect CellRect(int x, int y) {
-  const int n = GridSize;
-  return {GridMargin + GridSpan * x / n, GridMargin + GridSpan * y / n,
-          GridMargin + 1 + GridSpan * (x + 1) / n, GridMargin + 1 + GridSpan * (y + 1) / n};
+  return {OutlineBefore(x), OutlineBefore(y), OutlineBefore(x + 1) + 1, OutlineBefore(y + 1) + 1};
 }
 
 inline PixelPoint CellCentre(int x, int y) {
@@ -53,10 +54,8 @@ inline PixelPoint LetterOrigin(int x, int y, int width, int height) {
 namespace detail {
 // The first cell along one axis whose outline span holds the coordinate strictly inside.
 inline std::optional<int> CellAlong(std::int32_t pixel) {
-  const int n = GridSize;
-  for (int i = 0; i < n; ++i)
-    if (GridMargin + GridSpan * i / n < pixel && pixel < GridMargin + 1 + GridSpan * (i + 1) / n)
-      return i;
+  for (int i = 0; i < GridSize; ++i)
+    if (OutlineBefore(i) < pixel && pixel <= OutlineBefore(i + 1)) return i;
   return std::nullopt;
 }
 }  // namespace detail

@@ -76,10 +76,7 @@ bool ComposeGridPicture(Bitmap& bitmap, bool buildRunning) {
   canvas.LineTo(GridMargin, height);
 
   font.SetBold(true);
-  font.SetColour(Colours::DarkBlue);
-  font.SetName("Arial");
-  font.SetSize(LetterPoints());
-  font.SetCharset(FontCharset);
+  SetLetterFont(canvas, Colours::DarkBlue);
   if (buildRunning) return false;
 
   for (int x = 0; x < n; ++x) {
@@ -98,6 +95,14 @@ bool ComposeGridPicture(Bitmap& bitmap, bool buildRunning) {
   return true;
 }
 
+void SetLetterFont(Canvas& canvas, const QColor& colour) {
+  CanvasFont& font = canvas.Font();
+  font.SetName("Arial");
+  font.SetSize(LetterPoints());
+  font.SetCharset(FontCharset);
+  font.SetColour(colour);
+}
+
 void DrawCellLetter(Canvas& canvas, int x, int y, std::uint8_t letter) {
   DrawShownLetter(canvas, x, y, DisplayLetter(letter));
 }
@@ -113,11 +118,7 @@ void DrawCellOn(Canvas& canvas, int x, int y, std::uint8_t highlight) {
   if (x < 0 || y < 0 || x >= MaxGridSize || y >= MaxGridSize) return;
   canvas.SetBrushColour(highlight != 0 ? Colours::Lime : Colours::Aqua);
   DrawCellRect(canvas, x, y);
-  CanvasFont& font = canvas.Font();
-  font.SetName("Arial");
-  font.SetSize(LetterPoints());
-  font.SetCharset(FontCharset);
-  font.SetColour(Colours::Black);
+  SetLetterFont(canvas, Colours::Black);
   const std::uint8_t entered = Grid[x][y].Entered;
   if (entered != 0) DrawCellLetter(canvas, x, y, entered);
 }

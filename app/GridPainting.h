@@ -19,6 +19,9 @@ int LetterPoints();
 // were left out.
 bool ComposeGridPicture(Bitmap& bitmap, bool buildRunning);
 
+// The font of the grid's letters in the given colour; the weight is left as the canvas has it.
+void SetLetterFont(Canvas& canvas, const QColor& colour);
+
 // One letter byte in its display form, centred on the cell in the canvas's current font.
 void DrawCellLetter(Canvas& canvas, int x, int y, std::uint8_t letter);
 // A character already in its display form, centred the same way; 0 draws nothing.

@@ -10,7 +10,6 @@
 #include "play/Judging.h"
 #include "play/KeyMapping.h"
 #include "ui/Colours.h"
-#include "words/NationalLetters.h"
 
 void TForm1::FormKeyDown(std::uint16_t key, bool shift) { MapKeyDown(key, shift); }
 
@@ -41,12 +40,8 @@ void TForm1::WaitForMessages() { QCoreApplication::processEvents(QEventLoop::Wai
 void TForm1::Button8Click() {
   if (Entering || BuildRunning) return;
   Canvas& canvas = PaintBox1->Surface();
-  CanvasFont& font = canvas.Font();
-  font.SetBold(true);
-  font.SetName("Arial");
-  font.SetSize(LetterPoints());
-  font.SetCharset(FontCharset);
-  font.SetColour(Colours::Red);
+  canvas.Font().SetBold(true);
+  SetLetterFont(canvas, Colours::Red);
   canvas.SetBrushColour(Colours::Yellow);
   for (const CheckMark& mark : CheckMarks()) DrawShownLetter(canvas, mark.X, mark.Y, mark.Letter);
 }

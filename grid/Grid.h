@@ -2,6 +2,7 @@
 // the generator is built from.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -44,6 +45,10 @@ extern std::int32_t WordTarget;
 inline bool InGrid(std::int32_t x, std::int32_t y) {
   return x >= 0 && y >= 0 && x < GridSize && y < GridSize;
 }
+
+// The side of the square in use, never beyond the 20 by 20 table, for code that may run with a
+// size the grid was not built for.
+inline std::int32_t SquareSide() { return std::clamp<std::int32_t>(GridSize, 0, MaxGridSize); }
 
 // A cell holds a letter when its Solution is above Blocked.
 inline bool HoldsLetter(const Cell& cell) { return cell.Solution > Blocked; }

@@ -28,7 +28,7 @@ void ScanGrid::Rebuild(std::int32_t n) {
 }
 
 void ScanGrid::NoteCell(std::int32_t x, std::int32_t y) {
-  if (x < 0 || y < 0 || x >= size_ || y >= size_) return;
+  if (!Inside(x, y)) return;
   const std::uint8_t before = noted_[x][y];
   const std::uint8_t now = Grid[x][y].Solution;
   noted_[x][y] = now;
@@ -149,7 +149,7 @@ bool ScanGrid::Fits(const Start& s, const std::string& word) const {
   // WordFits at the start and the six guard cells free, on the masks; all are required, so their
   // order does not change the answer.
   const std::int64_t length = static_cast<std::int64_t>(word.size());
-  if (s.x < 0 || s.y < 0 || s.x >= size_ || s.y >= size_) return false;
+  if (!Inside(s.x, s.y)) return false;
   const bool across = s.direction != Vertical;
   const std::int32_t line = across ? s.y : s.x, first = across ? s.x : s.y;
   if (first + length >= size_) return false;  // strict: the last column or row is never reached

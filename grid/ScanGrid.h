@@ -46,6 +46,9 @@ class ScanGrid {
   // For every line, the starts at which the word fits and crosses a filled cell.
   PerLine CrossingStarts(const Lines& lines, const std::string& word) const;
   void NoteCell(std::int32_t x, std::int32_t y);
+  bool Inside(std::int32_t x, std::int32_t y) const {
+    return x >= 0 && y >= 0 && x < size_ && y < size_;
+  }
 
   std::int32_t size_ = 0;
   Lines rows_{};

@@ -66,7 +66,7 @@ std::optional<EntryState> BeginEntry(std::int32_t x, std::int32_t y, std::int32_
   if (direction != Horizontal && direction != Vertical) return std::nullopt;
   // The callers pass placed-word entries that may be left over from another build or size, so the
   // word is cut to the grid in use (and never beyond the 20 by 20 table) before anything is drawn.
-  const std::int64_t n = std::clamp<std::int32_t>(GridSize, 0, MaxGridSize);
+  const std::int64_t n = SquareSide();
   const bool vertical = direction == Vertical;
   const std::int64_t across = vertical ? x : y;
   if (across < 0 || across >= n) return std::nullopt;

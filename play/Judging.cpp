@@ -1,19 +1,10 @@
 // The completion test, the wrong letters for Check and the solution for Solve.
 #include "play/Judging.h"
 
-#include <algorithm>
-
 #include "grid/Grid.h"
 #include "words/NationalLetters.h"
 
 std::uint8_t Solved = 0;
-
-namespace {
-
-// The side of the square in use, never beyond the 20 by 20 table.
-std::int32_t SquareSide() { return std::clamp<std::int32_t>(GridSize, 0, MaxGridSize); }
-
-}  // namespace
 
 bool GridComplete() {
   const std::int32_t n = SquareSide();

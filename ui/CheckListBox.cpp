@@ -25,15 +25,7 @@ void CheckListBox::SetItemHeight(int pixels) {
 void CheckListBox::Clear() { clear(); }
 
 int CheckListBox::Add(const QString& text) {
-  // After the items that sort alike, as a sorted list box places a new item.
-  int row = 0;
-  for (int high = count(); row < high;) {
-    const int middle = (row + high) / 2;
-    if (AlphabeticallyBefore(text, item(middle)->text()))
-      high = middle;
-    else
-      row = middle + 1;
-  }
+  const int row = AlphabeticalRow(*this, text);
   auto* entry = new QListWidgetItem(text);
   entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
   entry->setCheckState(Qt::Unchecked);

@@ -20,17 +20,9 @@ SortedListBox::SortedListBox(int itemHeight, QWidget* parent) : QListWidget(pare
 
 void SortedListBox::AddItem(const std::string& text) {
   const QString shown = FromSystemBytes(text);
-  int low = 0, high = count();
-  while (low < high) {
-    const int middle = (low + high) / 2;
-    if (!AlphabeticallyBefore(shown, item(middle)->text()))
-      low = middle + 1;
-    else
-      high = middle;
-  }
   auto* entry = new QListWidgetItem(shown);
   entry->setData(BytesRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-  insertItem(low, entry);
+  insertItem(AlphabeticalRow(*this, shown), entry);
 }
 
 std::string SortedListBox::ItemText(int index) const {

@@ -11,8 +11,7 @@ namespace {
 
 const std::string FileErrorCaption = "File error";
 
-// Told once per load, after its files were read, when the full pool left lines out; each load
-// clears the flag before it reads.
+// Told once per load, after its files were read, when the full pool left lines out.
 void ReportOverflow(WordListWindow& window) {
   if (!PoolOverflowed) return;
   window.ShowMessage("The word pool holds at most " + std::to_string(PoolCapacity) +
@@ -20,11 +19,16 @@ void ReportOverflow(WordListWindow& window) {
                      " were kept and the rest were left out.");
 }
 
+// Each load starts from an empty pool and a clear overflow flag.
+void EmptyPool() {
+  PoolCount = 0;
+  PoolOverflowed = false;
+}
+
 }  // namespace
 
 void LoadStartupDictionary(WordListWindow& window) {
-  PoolCount = 0;
-  PoolOverflowed = false;
+  EmptyPool();
   if (!ReadDictionary("nouns.dic")) window.MessageBox("nouns.dic", FileErrorCaption);
   ReportOverflow(window);
 }
@@ -43,8 +47,7 @@ void LoadNationalLetters(WordListWindow& window) {
 }
 
 void ReloadCategories(WordListWindow& window) {
-  PoolCount = 0;
-  PoolOverflowed = false;
+  EmptyPool();
   for (std::int32_t k = 0; k < CategoryCount && k < CategoryCapacity; ++k)
     if (!ReadDictionary(Categories[k])) window.MessageBox(Categories[k], FileErrorCaption);
   ReportOverflow(window);
