@@ -58,7 +58,6 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() {
-  keyPreview_.SetEnabled(false);
   GridBitmap.reset();
   if (Form1 == this) Form1 = nullptr;
 }

@@ -20,13 +20,13 @@ struct CellClues {
   std::string Down;
 };
 
-// A blocked or empty cell has the indices -1 and so no clues.
+// A blocked or empty cell has the indices -1 and so no clues; nor has an index beyond the
+// searched words.
 inline CellClues CluesThrough(const Cell& cell) {
-  CellClues clues;
   const std::span<const MatrWords> words = SearchedWords();
-  for (std::size_t k = 0; k < words.size(); ++k) {
-    if (static_cast<std::int32_t>(k) == cell.AcrossIndex) clues.Across = words[k].Clue;
-    if (static_cast<std::int32_t>(k) == cell.DownIndex) clues.Down = words[k].Clue;
-  }
-  return clues;
+  auto clueOf = [&words](std::int32_t index) {
+    const bool searched = index >= 0 && static_cast<std::size_t>(index) < words.size();
+    return searched ? words[static_cast<std::size_t>(index)].Clue : std::string();
+  };
+  return {clueOf(cell.AcrossIndex), clueOf(cell.DownIndex)};
 }

@@ -36,7 +36,6 @@ class KeyRedraws {
   void Add(const CellRedraw& cell) { cells_[count_++] = cell; }
   const CellRedraw* begin() const { return cells_.data(); }
   const CellRedraw* end() const { return cells_.data() + count_; }
-  int size() const { return count_; }
 
  private:
   std::array<CellRedraw, 2> cells_{};

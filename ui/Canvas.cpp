@@ -9,8 +9,6 @@
 
 Canvas::Canvas(QImage* target) : target_(target) {}
 
-Canvas::~Canvas() { painter_.reset(); }
-
 void Canvas::Retarget(QImage* target) {
   painter_.reset();
   target_ = target;

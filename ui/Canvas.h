@@ -16,7 +16,6 @@ class Canvas {
  public:
   // The image must outlive the canvas, or be handed over with Retarget.
   explicit Canvas(QImage* target);
-  ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 

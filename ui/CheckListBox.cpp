@@ -15,8 +15,6 @@ CheckListBox::CheckListBox(QWidget* parent)
   setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-int CheckListBox::ItemHeight() const { return rows_->Height(); }
-
 void CheckListBox::SetItemHeight(int pixels) {
   rows_->SetHeight(pixels);
   doItemsLayout();

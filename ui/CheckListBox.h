@@ -11,7 +11,6 @@ class CheckListBox : public QListWidget {
   explicit CheckListBox(QWidget* parent = nullptr);
 
   void SetItemHeight(int pixels);
-  int ItemHeight() const;
 
   void Clear();
   // Places the item in alphabetical order, unticked; returns its index.

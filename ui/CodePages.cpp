@@ -6,6 +6,9 @@
 #include <array>
 #include <map>
 
+namespace {
+
+// The Windows ANSI code page of a locale language ("de", "cs", ...), as Windows picks it.
 const char* CodePageOfLanguage(const QString& language) {
   static const std::map<QString, const char*> pages = {
       {"cs", "windows-1250"}, {"hr", "windows-1250"}, {"hu", "windows-1250"},
@@ -22,11 +25,13 @@ const char* CodePageOfLanguage(const QString& language) {
   return found == pages.end() ? "windows-1252" : found->second;
 }
 
+// The system's single-byte code page, from the user's locale.
 const char* SystemCodePage() {
   static const char* const page = CodePageOfLanguage(QLocale::system().name().section('_', 0, 0));
   return page;
 }
 
+// A font character-set number to the code page its bytes are drawn in.
 const char* CodePageOfCharset(std::uint8_t charset) {
   switch (charset) {
     case 1: return SystemCodePage();
@@ -45,7 +50,6 @@ const char* CodePageOfCharset(std::uint8_t charset) {
   }
 }
 
-namespace {
 QString Decode(const char* page, const char* bytes, qsizetype size) {
   QStringDecoder decoder(page);
   if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Latin1);

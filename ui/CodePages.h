@@ -1,19 +1,10 @@
-// Single-byte code pages: the system's, for the window's texts, and the one a font character set
-// draws its letter bytes in.
+// Single-byte code pages: the system's (from the user's locale), for the window's texts, and the
+// one a font character set draws its letter bytes in.
 #pragma once
 
 #include <QString>
 #include <cstdint>
 #include <string>
-
-// The Windows ANSI code page of a locale language ("de", "cs", ...), as Windows picks it.
-const char* CodePageOfLanguage(const QString& language);
-
-// The system's single-byte code page, from the user's locale.
-const char* SystemCodePage();
-
-// A font character-set number to the code page its bytes are drawn in.
-const char* CodePageOfCharset(std::uint8_t charset);
 
 // Byte strings of the window (clues, messages) in the system's code page.
 QString FromSystemBytes(const std::string& bytes);

@@ -7,7 +7,6 @@ class FixedHeightDelegate : public QStyledItemDelegate {
  public:
   FixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
 
-  int Height() const { return height_; }
   // The view lays its items out again afterwards.
   void SetHeight(int height) { height_ = height; }
 

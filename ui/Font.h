@@ -26,7 +26,6 @@ class FontFace {
   explicit FontFace(const QFont& font);
 
   const QFont& Font() const { return font_; }
-  int Ascent() const { return ascent_; }
   int Height() const { return height_; }
   const ShapedText& Shape(const QString& text) const;
 
