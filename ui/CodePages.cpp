@@ -55,15 +55,16 @@ QString Decode(const char* page, const char* bytes, qsizetype size) {
   if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Latin1);
   return decoder.decode(QByteArrayView(bytes, size));
 }
-}  // namespace
-
-QString FromSystemBytes(const std::string& bytes) {
-  return Decode(SystemCodePage(), bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
 
 QString FromCharsetByte(std::uint8_t charset, std::uint8_t byte) {
   const char c = static_cast<char>(byte);
   return Decode(CodePageOfCharset(charset), &c, 1);
+}
+
+}  // namespace
+
+QString FromSystemBytes(const std::string& bytes) {
+  return Decode(SystemCodePage(), bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 QString FromCharsetBytes(std::uint8_t charset, const std::string& bytes) {

@@ -9,8 +9,6 @@
 // Byte strings of the window (clues, messages) in the system's code page.
 QString FromSystemBytes(const std::string& bytes);
 
-// One letter byte of a grid cell in the code page of a font character set.
-QString FromCharsetByte(std::uint8_t charset, std::uint8_t byte);
-
-// A byte string drawn in a font character set; each code page is decoded once and then looked up.
+// A byte string drawn in a font character set; each code page is decoded once and then looked up,
+// a byte it has no single character for becoming the replacement character.
 QString FromCharsetBytes(std::uint8_t charset, const std::string& bytes);

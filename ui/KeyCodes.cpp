@@ -64,7 +64,9 @@ std::uint16_t NationalLetterKey(const QString& typed, const std::array<std::uint
   if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) return 0;
   for (std::size_t i = 0; i < letterMap.size(); ++i) {
     if (letterMap[i] == 0) continue;
-    const QString national = FromCharsetByte(charset, letterMap[i]);
+    // Through the decoded table: a decoder per entry would be built again at every key press.
+    const QString national =
+        FromCharsetBytes(charset, std::string(1, static_cast<char>(letterMap[i])));
     if (national == QChar(QChar::ReplacementCharacter)) continue;  // a byte the code page lacks
     if (QString::compare(typed, national, Qt::CaseInsensitive) == 0)
       return static_cast<std::uint16_t>(65 + i);
