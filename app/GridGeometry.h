@@ -11,22 +11,22 @@ inline constexpr int GridMargin = 30;  // the ruler strips left of and above the
 inline constexpr int GridSpan = 420;   // the side of the square the cells share, for every size
 
 struct PixelRect {
-  int left;
-  int top;
-  int right;
-  int bottom;
+  int Left;
+  int Top;
+  int Right;
+  int Bottom;
   bool operator==(const PixelRect&) const = default;
 };
 
 struct PixelPoint {
-  int x;
-  int y;
+  int X;
+  int Y;
   bool operator==(const PixelPoint&) const = default;
 };
 
 struct CellPosition {
-  int x;
-  int y;
+  int X;
+  int Y;
   bool operator==(const CellPosition&) const = default;
 };
 
@@ -48,7 +48,7 @@ inline PixelPoint CellCentre(int x, int y) {
 // The top-left corner of a text of the given extent centred on the cell.
 inline PixelPoint LetterOrigin(int x, int y, int width, int height) {
   const PixelPoint centre = CellCentre(x, y);
-  return {centre.x - width / 2, centre.y - height / 2};
+  return {centre.X - width / 2, centre.Y - height / 2};
 }
 
 namespace detail {

@@ -47,7 +47,7 @@ void DrawRowRuler(Canvas& canvas, int width, int height, int n) {
 
 void DrawCellRect(Canvas& canvas, int x, int y) {
   const PixelRect r = CellRect(x, y);
-  canvas.Rectangle(r.left, r.top, r.right, r.bottom);
+  canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void DrawShownLetter(Canvas& canvas, int x, int y, std::uint8_t shown) {
   if (shown == 0) return;  // an uppercase letter without a national letter has no display form
   const std::string text(1, static_cast<char>(shown));
   const PixelPoint origin = LetterOrigin(x, y, canvas.TextWidth(text), canvas.TextHeight(text));
-  canvas.TextOut(origin.x, origin.y, text);
+  canvas.TextOut(origin.X, origin.Y, text);
 }
 
 void DrawCellOn(Canvas& canvas, int x, int y, std::uint8_t highlight) {

@@ -18,7 +18,7 @@ void TForm1::PaintBox1MouseMove(std::int32_t x, std::int32_t y) {
   // still shows the previous crossword, so the half-built one has nothing to name yet.
   if (Entering || BuildRunning) return;
   const std::optional<CellPosition> cell = CellAt(x, y);
-  const CellClues clues = cell ? CluesThrough(Grid[cell->x][cell->y]) : CellClues{};
+  const CellClues clues = cell ? CluesThrough(Grid[cell->X][cell->Y]) : CellClues{};
   Label5->SetCaption(clues.Across);
   Label6->SetCaption(clues.Down);
 }

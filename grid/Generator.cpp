@@ -22,54 +22,54 @@ namespace {
 // What one build keeps besides the globals. The scan's view of the grid follows what the build
 // writes: nothing else writes the solution letters while a build runs.
 struct BuildState {
-  explicit BuildState(std::int32_t poolSize) : work(poolSize) { scan.Rebuild(GridSize); }
+  explicit BuildState(std::int32_t poolSize) : Work(poolSize) { Scan.Rebuild(GridSize); }
 
-  WorkList work;
-  ScanGrid scan;
+  WorkList Work;
+  ScanGrid Scan;
 };
 
 bool FindStartFor(std::int32_t entry, BuildState& build, Start& found) {
   // The outcome depends only on the grid, its size and the word: a word that failed fails again
   // until the next placement or restart, or a change of size.
-  if (GridSize != build.scan.Size()) {
-    build.scan.Rebuild(GridSize);
-    build.work.ForgetFailures();
+  if (GridSize != build.Scan.Size()) {
+    build.Scan.Rebuild(GridSize);
+    build.Work.ForgetFailures();
   }
-  if (build.work.KnownToFail(entry)) return false;
+  if (build.Work.KnownToFail(entry)) return false;
 
-  const std::string& word = build.work.WorkAnswers(entry);
+  const std::string& word = build.Work.WorkAnswers(entry);
   // WordFits needs start plus length below n, so an empty word or one of n letters or more fits
   // nowhere; the scan would try every cell in vain.
   const bool canFit = !word.empty() && static_cast<std::int64_t>(word.size()) < GridSize;
-  if (canFit && build.scan.FindFirstStart(word, found)) return true;
-  build.work.MarkFailed(entry);
+  if (canFit && build.Scan.FindFirstStart(word, found)) return true;
+  build.Work.MarkFailed(entry);
   return false;
 }
 
 void Place(const Start& s, std::int32_t entry, BuildState& build, BuildWindow& window) {
-  const std::string& clue = build.work.WorkClues(entry);
-  const std::string& answer = build.work.WorkAnswers(entry);
-  PlaceWord(s.x, s.y, answer, s.direction, PlacedCount);
+  const std::string& clue = build.Work.WorkClues(entry);
+  const std::string& answer = build.Work.WorkAnswers(entry);
+  PlaceWord(s.X, s.Y, answer, s.Direction, PlacedCount);
   for (const auto& [gx, gy] : GuardCells(s, static_cast<std::int32_t>(answer.size())))
     PlaceWord(gx, gy, answer, SingleCell, PlacedCount);
-  build.scan.NoteWord(s, answer);
-  build.scan.NoteGuards(s, static_cast<std::int32_t>(answer.size()));
+  build.Scan.NoteWord(s, answer);
+  build.Scan.NoteGuards(s, static_cast<std::int32_t>(answer.size()));
   MatrWords& placed = PlacedWords[PlacedCount];
   placed.Answer = answer;
   placed.Clue = clue;
-  placed.X = s.x;
-  placed.Y = s.y;
-  placed.Direction = s.direction;
+  placed.X = s.X;
+  placed.Y = s.Y;
+  placed.Direction = s.Direction;
   ++PlacedCount;
   window.AddClue(clue);
-  build.work.Remove(entry);
-  build.work.ForgetFailures();
+  build.Work.Remove(entry);
+  build.Work.ForgetFailures();
 }
 
 void Restart(BuildState& build, BuildWindow& window) {
-  build.work.Refill();
+  build.Work.Refill();
   ClearGrid();
-  build.scan.Rebuild(GridSize);
+  build.Scan.Rebuild(GridSize);
   window.ClearClues();
 }
 
@@ -113,11 +113,11 @@ void BuildCrossword(BuildWindow& window) {
         cancelled = true;
         break;
       }
-      std::int32_t pick = RandomDraw() % build.work.WorkCount();
+      std::int32_t pick = RandomDraw() % build.Work.WorkCount();
       if (++Attempts > AttemptsBeforeRestart) {
         Attempts = 0;
         Restart(build, window);
-        pick = RandomDraw() % build.work.WorkCount();
+        pick = RandomDraw() % build.Work.WorkCount();
       }
       Start start{};
       if (!FindStartFor(pick, build, start)) continue;

@@ -4,17 +4,17 @@
 #include "grid/Grid.h"
 
 GuardCellList GuardCells(const Start& s, std::int32_t length) {
-  if (s.direction == Vertical)
-    return {{{s.x, s.y + length},
-             {s.x, s.y - 1},
-             {s.x - 1, s.y + 1},
-             {s.x + 1, s.y + 1},
-             {s.x - 1, s.y - 1},
-             {s.x + 1, s.y - 1}}};
-  return {{{s.x + length, s.y},
-           {s.x - 1, s.y},
-           {s.x + 1, s.y - 1},
-           {s.x + 1, s.y + 1},
-           {s.x - 1, s.y - 1},
-           {s.x - 1, s.y + 1}}};
+  if (s.Direction == Vertical)
+    return {{{s.X, s.Y + length},
+             {s.X, s.Y - 1},
+             {s.X - 1, s.Y + 1},
+             {s.X + 1, s.Y + 1},
+             {s.X - 1, s.Y - 1},
+             {s.X + 1, s.Y - 1}}};
+  return {{{s.X + length, s.Y},
+           {s.X - 1, s.Y},
+           {s.X + 1, s.Y - 1},
+           {s.X + 1, s.Y + 1},
+           {s.X - 1, s.Y - 1},
+           {s.X - 1, s.Y + 1}}};
 }

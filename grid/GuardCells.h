@@ -5,9 +5,9 @@
 #include <cstdint>
 
 struct Start {
-  std::int32_t x;
-  std::int32_t y;
-  std::int32_t direction;
+  std::int32_t X;
+  std::int32_t Y;
+  std::int32_t Direction;
 };
 
 using GuardCellList = std::array<std::array<std::int32_t, 2>, 6>;

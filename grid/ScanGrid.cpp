@@ -34,11 +34,11 @@ void ScanGrid::NoteCell(std::int32_t x, std::int32_t y) {
   noted_[x][y] = now;
   auto note = [before, now](Lines& lines, std::int32_t line, std::int32_t position) {
     const std::uint32_t bit = Bit(position);
-    SetBit(lines.blocked[line + 1], bit, now == Blocked);
-    SetBit(lines.filled[line + 1], bit, now != 0 && now != Blocked);
-    SetBit(lines.letter[line + 1], bit, now > Blocked);
-    lines.holding[before][line + 1] &= ~bit;
-    lines.holding[now][line + 1] |= bit;
+    SetBit(lines.Blocked[line + 1], bit, now == Blocked);
+    SetBit(lines.Filled[line + 1], bit, now != 0 && now != Blocked);
+    SetBit(lines.Letter[line + 1], bit, now > Blocked);
+    lines.Holding[before][line + 1] &= ~bit;
+    lines.Holding[now][line + 1] |= bit;
   };
   note(rows_, y, x);
   note(columns_, x, y);
@@ -46,8 +46,8 @@ void ScanGrid::NoteCell(std::int32_t x, std::int32_t y) {
 
 void ScanGrid::NoteWord(const Start& s, const std::string& word) {
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(word.size()); ++i) {
-    std::int32_t x = s.x, y = s.y;
-    StepAlong(s.direction, x, y, i);
+    std::int32_t x = s.X, y = s.Y;
+    StepAlong(s.Direction, x, y, i);
     NoteCell(x, y);
   }
 }
@@ -76,7 +76,7 @@ bool ScanGrid::FindFirstStart(const std::string& word, Start& found) const {
     for (std::int32_t line = 0; line < size_; ++line) {
       for (std::uint32_t rest = starts[line + 1]; rest != 0; rest &= rest - 1) {
         const std::int32_t first = std::countr_zero(rest) - 1;
-        const std::uint32_t crossings = lines.filled[line + 1] & Span(first, length);
+        const std::uint32_t crossings = lines.Filled[line + 1] & Span(first, length);
         const std::int32_t k = std::countr_zero(crossings) - 1 - first;
         const std::int32_t x = across ? first + k : line, y = across ? line : first + k;
         const std::int64_t order = ((std::int64_t{x} * MaxGridSize + y) * 32 + k) * 2 + !across;
@@ -100,11 +100,11 @@ ScanGrid::PerLine ScanGrid::CrossingStarts(const Lines& lines, const std::string
     return starts;
   }
   auto letterTests = [&](std::int64_t i, auto combine) {
-    const PerLine& same = lines.holding[static_cast<std::uint8_t>(word[i])];
+    const PerLine& same = lines.Holding[static_cast<std::uint8_t>(word[i])];
     for (int j = 0; j < LineCount; ++j) {
       const std::uint32_t sameHere = same[j] >> i;
       combine(crossing[j], sameHere);
-      combine(clash[j], ((lines.filled[j] >> i) & ~sameHere) | (lines.blocked[j] >> i));
+      combine(clash[j], ((lines.Filled[j] >> i) & ~sameHere) | (lines.Blocked[j] >> i));
     }
   };
   letterTests(0, [](std::uint32_t& mask, std::uint32_t bits) { mask = bits; });
@@ -117,9 +117,9 @@ ScanGrid::PerLine ScanGrid::CrossingStarts(const Lines& lines, const std::string
   const std::uint32_t inside = Span(0, size_ - length);
   starts.front() = starts.back() = 0;
   for (int j = 1; j + 1 < LineCount; ++j) {
-    const std::uint32_t beside = lines.letter[j - 1] | lines.letter[j + 1];
+    const std::uint32_t beside = lines.Letter[j - 1] | lines.Letter[j + 1];
     const std::uint32_t guards =
-        (lines.letter[j] << 1) | (lines.letter[j] >> length) | (beside << 1) | (beside >> 1);
+        (lines.Letter[j] << 1) | (lines.Letter[j] >> length) | (beside << 1) | (beside >> 1);
     starts[j] = crossing[j] & ~(clash[j] | guards) & inside;
   }
   return starts;
@@ -149,15 +149,15 @@ bool ScanGrid::Fits(const Start& s, const std::string& word) const {
   // WordFits at the start and the six guard cells free, on the masks; all are required, so their
   // order does not change the answer.
   const std::int64_t length = static_cast<std::int64_t>(word.size());
-  if (!Inside(s.x, s.y)) return false;
-  const bool across = s.direction != Vertical;
-  const std::int32_t line = across ? s.y : s.x, first = across ? s.x : s.y;
+  if (!Inside(s.X, s.Y)) return false;
+  const bool across = s.Direction != Vertical;
+  const std::int32_t line = across ? s.Y : s.X, first = across ? s.X : s.Y;
   if (first + length >= size_) return false;  // strict: the last column or row is never reached
   const Lines& lines = across ? rows_ : columns_;
   const std::uint32_t span = Span(first, length);
-  if (lines.blocked[line + 1] & span) return false;
-  if (lines.letter[line + 1] & (Bit(first - 1) | Bit(first + length))) return false;
-  if ((lines.letter[line] | lines.letter[line + 2]) & (Bit(first - 1) | Bit(first + 1)))
+  if (lines.Blocked[line + 1] & span) return false;
+  if (lines.Letter[line + 1] & (Bit(first - 1) | Bit(first + length))) return false;
+  if ((lines.Letter[line] | lines.Letter[line + 2]) & (Bit(first - 1) | Bit(first + 1)))
     return false;
   for (std::int64_t i = 0; i < length; ++i) {
     const Cell& cell = across ? Grid[first + i][line] : Grid[line][first + i];

@@ -34,10 +34,10 @@ class ScanGrid {
   static constexpr int LineCount = MaxGridSize + 4;  // a multiple of 8 for the vector units
   using PerLine = std::array<std::uint32_t, LineCount>;
   struct Lines {
-    PerLine blocked{};  // Solution is Blocked
-    PerLine filled{};   // neither empty nor blocked: a word must match it
-    PerLine letter{};   // holds a letter (above Blocked): a guard cell must not
-    std::array<PerLine, 256> holding{};  // [byte]: the cells whose Solution is that byte
+    PerLine Blocked{};  // Solution is Blocked
+    PerLine Filled{};   // neither empty nor blocked: a word must match it
+    PerLine Letter{};   // holds a letter (above Blocked): a guard cell must not
+    std::array<PerLine, 256> Holding{};  // [byte]: the cells whose Solution is that byte
   };
 
   // The plain scan over every cell, with the fit test of one start at a time.

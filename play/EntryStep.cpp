@@ -8,8 +8,8 @@
 namespace {
 
 struct CellPosition {
-  std::int32_t x;
-  std::int32_t y;
+  std::int32_t X;
+  std::int32_t Y;
 };
 
 CellPosition CellAtPosition(const EntryState& state, std::int32_t position) {
@@ -19,12 +19,12 @@ CellPosition CellAtPosition(const EntryState& state, std::int32_t position) {
 
 std::uint8_t& EnteredAt(GridColumns& grid, const EntryState& state, std::int32_t position) {
   const CellPosition cell = CellAtPosition(state, position);
-  return grid[cell.x][cell.y].Entered;
+  return grid[cell.X][cell.Y].Entered;
 }
 
 void AddCursorCell(EntryOutcome& outcome, int highlight) {
   const CellPosition cell = CellAtPosition(outcome.State, outcome.State.Cursor);
-  outcome.Redraws.Add({cell.x, cell.y, highlight});
+  outcome.Redraws.Add({cell.X, cell.Y, highlight});
 }
 
 void MoveBack(EntryOutcome& outcome) {
@@ -90,10 +90,10 @@ std::vector<CellRedraw> WordRedraws(const EntryState& state) {
   cells.reserve(state.Length + 1);
   for (std::int32_t position = state.First(); position <= state.Last(); ++position) {
     const CellPosition cell = CellAtPosition(state, position);
-    cells.push_back({cell.x, cell.y, 0});
+    cells.push_back({cell.X, cell.Y, 0});
   }
   const CellPosition cursor = CellAtPosition(state, state.Cursor);
-  cells.push_back({cursor.x, cursor.y, 1});
+  cells.push_back({cursor.X, cursor.Y, 1});
   return cells;
 }
 

@@ -41,7 +41,7 @@ TEST_F(GridGeometry, CellRectAndCentreForEverySize) {
 TEST_F(GridGeometry, NeighboursShareTheirOutline) {
   for (int n : {10, 15, 20}) {
     GridSize = n;
-    for (int x = 0; x + 1 < n; ++x) EXPECT_EQ(CellRect(x, 0).right - 1, CellRect(x + 1, 0).left);
+    for (int x = 0; x + 1 < n; ++x) EXPECT_EQ(CellRect(x, 0).Right - 1, CellRect(x + 1, 0).Left);
   }
 }
 
@@ -85,8 +85,8 @@ TEST_F(GridGeometry, CellAtFindsEveryCellInsideItsOutline) {
     GridSize = n;
     for (int x = 0; x < n; ++x) {
       const PixelRect r = CellRect(x, x);
-      EXPECT_EQ(CellAt(r.left + 1, r.top + 1), (CellPosition{x, x}));
-      EXPECT_EQ(CellAt(r.right - 1, r.bottom - 1), (CellPosition{x, x}));
+      EXPECT_EQ(CellAt(r.Left + 1, r.Top + 1), (CellPosition{x, x}));
+      EXPECT_EQ(CellAt(r.Right - 1, r.Bottom - 1), (CellPosition{x, x}));
     }
   }
 }

@@ -100,16 +100,16 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
   if (text.empty()) return;
   const FontFace& face = font_.Face();
   const ShapedText& shaped = face.Shape(FromCharsetBytes(font_.Charset(), text));
-  Fill(x, y, shaped.width, face.Height(), brush_);
+  Fill(x, y, shaped.Width, face.Height(), brush_);
   QPainter* p = Painter();
   if (!p) return;
   p->setPen(font_.Colour());
-  for (const QGlyphRun& run : shaped.glyphs) p->drawGlyphRun(QPointF(x, y), run);
+  for (const QGlyphRun& run : shaped.Glyphs) p->drawGlyphRun(QPointF(x, y), run);
   Changed();
 }
 
 int Canvas::TextWidth(const std::string& text) const {
-  return font_.Face().Shape(FromCharsetBytes(font_.Charset(), text)).width;
+  return font_.Face().Shape(FromCharsetBytes(font_.Charset(), text)).Width;
 }
 
 int Canvas::TextHeight(const std::string&) const { return font_.Face().Height(); }

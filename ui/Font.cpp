@@ -38,17 +38,17 @@ const ShapedText& FontFace::Shape(const QString& text) const {
   if (shaped_.size() >= ShapedTextLimit) shaped_.clear();
 
   ShapedText shaped;
-  shaped.width = QFontMetrics(font_).horizontalAdvance(text);
+  shaped.Width = QFontMetrics(font_).horizontalAdvance(text);
   QTextLayout layout(text, font_);
   layout.beginLayout();
   QTextLine line = layout.createLine();
   layout.endLayout();
   if (line.isValid()) {
-    shaped.glyphs = layout.glyphRuns();
+    shaped.Glyphs = layout.glyphRuns();
     // The layout puts the baseline at the line's ascent; the box's top must be at 0.
     const qreal shift = ascent_ - line.ascent();
     if (shift != 0)
-      for (QGlyphRun& run : shaped.glyphs) {
+      for (QGlyphRun& run : shaped.Glyphs) {
         QList<QPointF> positions = run.positions();
         for (QPointF& p : positions) p.ry() += shift;
         run.setPositions(positions);

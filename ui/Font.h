@@ -15,8 +15,8 @@ int PixelsOfPoints(int points);
 // A text laid out once in one face: its advance and the glyphs to draw, relative to the top-left
 // corner of its box.
 struct ShapedText {
-  int width = 0;
-  QList<QGlyphRun> glyphs;
+  int Width = 0;
+  QList<QGlyphRun> Glyphs;
 };
 
 // One resolved Qt font with its metrics and the texts already laid out in it. Faces live for the

@@ -8,17 +8,17 @@
 
 namespace {
 
-struct KeyCode {
-  int qtKey;
-  std::uint16_t code;
+struct KeyTableRow {
+  int QtKey;
+  std::uint16_t Code;
 };
 
-constexpr KeyCode KeypadKeys[] = {
+constexpr KeyTableRow KeypadKeys[] = {
     {Qt::Key_Asterisk, 106}, {Qt::Key_Plus, 107},  {Qt::Key_Minus, 109},
     {Qt::Key_Period, 110},   {Qt::Key_Comma, 110}, {Qt::Key_Slash, 111},
 };
 
-constexpr KeyCode Keys[] = {
+constexpr KeyTableRow Keys[] = {
     {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9}, {Qt::Key_Backtab, 9}, {Qt::Key_Clear, 12},
     {Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_Shift, 16}, {Qt::Key_Control, 17},
     {Qt::Key_Alt, 18}, {Qt::Key_Pause, 19}, {Qt::Key_CapsLock, 20}, {Qt::Key_Escape, 27},
@@ -50,10 +50,10 @@ std::uint16_t VirtualKeyCode(int qtKey, bool keypad) {
   if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
     return static_cast<std::uint16_t>(112 + (qtKey - Qt::Key_F1));
   if (keypad)
-    for (const KeyCode& key : KeypadKeys)
-      if (key.qtKey == qtKey) return key.code;
-  for (const KeyCode& key : Keys)
-    if (key.qtKey == qtKey) return key.code;
+    for (const KeyTableRow& key : KeypadKeys)
+      if (key.QtKey == qtKey) return key.Code;
+  for (const KeyTableRow& key : Keys)
+    if (key.QtKey == qtKey) return key.Code;
   return 0;
 }
 

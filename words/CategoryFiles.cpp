@@ -28,15 +28,15 @@ std::optional<QString> ShownName(const std::filesystem::directory_entry& entry) 
 
 // Keeps the alphabetically first names within the table's capacity.
 void Offer(CategoryFileList& list, const QString& name) {
-  ++list.found;
-  auto* const begin = list.names.data();
+  ++list.Found;
+  auto* const begin = list.Names.data();
   const int row = static_cast<int>(
-      std::upper_bound(begin, begin + list.count, name, AlphabeticallyBefore) - begin);
+      std::upper_bound(begin, begin + list.Count, name, AlphabeticallyBefore) - begin);
   if (row >= ListedCategoryCapacity) return;
-  const int kept = std::min(list.count, ListedCategoryCapacity - 1);  // a full table drops its last
+  const int kept = std::min(list.Count, ListedCategoryCapacity - 1);  // a full table drops its last
   std::move_backward(begin + row, begin + kept, begin + kept + 1);
-  list.names[row] = name;
-  list.count = kept + 1;
+  list.Names[row] = name;
+  list.Count = kept + 1;
 }
 
 }  // namespace

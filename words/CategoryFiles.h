@@ -9,10 +9,10 @@ inline constexpr int ListedCategoryCapacity = 100;
 
 struct CategoryFileList {
   // Shown names (file names less ".dic"), in alphabetical order.
-  std::array<QString, ListedCategoryCapacity> names{};
-  int count = 0;
+  std::array<QString, ListedCategoryCapacity> Names{};
+  int Count = 0;
   // Every dictionary file seen, those that did not fit in the list too.
-  int found = 0;
+  int Found = 0;
 };
 
 // Regular files (or links to them) whose name ends in ".dic", not hidden, whose name reads back

@@ -59,8 +59,8 @@ TForm2::TForm2(QWidget* parent)
 void TForm2::FormActivate() {
   const CategoryFileList files = FindCategoryFiles();
   ListBox1->Clear();
-  for (int i = 0; i < files.count; ++i) ListBox1->Add(files.names[i]);
-  if (files.found > files.count) TellOfUnlistedFiles(files.found);
+  for (int i = 0; i < files.Count; ++i) ListBox1->Add(files.Names[i]);
+  if (files.Found > files.Count) TellOfUnlistedFiles(files.Found);
 }
 
 void TForm2::Button1Click() {

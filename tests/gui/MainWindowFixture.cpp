@@ -45,8 +45,8 @@ void MainWindowTest::ChooseSize(int itemIndex) {
 QRgb MainWindowTest::Pixel(int x, int y) const { return form->PaintBox1->Image().pixel(x, y); }
 
 QRgb MainWindowTest::CellColour(CellPosition cell) const {
-  const PixelRect r = CellRect(cell.x, cell.y);
-  return Pixel(r.left + 2, r.top + 2);
+  const PixelRect r = CellRect(cell.X, cell.Y);
+  return Pixel(r.Left + 2, r.Top + 2);
 }
 
 void MainWindowTest::Hover(QPoint at) {
@@ -78,8 +78,8 @@ std::vector<CellPosition> CellsOf(const MatrWords& word) {
 }
 
 QPoint CentreOf(CellPosition cell) {
-  const PixelPoint c = CellCentre(cell.x, cell.y);
-  return {c.x, c.y};
+  const PixelPoint c = CellCentre(cell.X, cell.Y);
+  return {c.X, c.Y};
 }
 
 QRect MainWindowTest::InkBox(const QRect& area, QRgb background) const {

@@ -98,7 +98,7 @@ std::string PictureOfWord(const MatrWords& word, const std::vector<std::uint8_t>
   const std::vector<CellPosition> cells = CellsOf(word);
   for (std::size_t i = 0; i < cells.size() && i < letters.size(); ++i)
     if (letters[i])
-      picture[static_cast<std::size_t>(cells[i].y * (MaxGridSize + 1) + cells[i].x)] =
+      picture[static_cast<std::size_t>(cells[i].Y * (MaxGridSize + 1) + cells[i].X)] =
           static_cast<char>(letters[i]);
   return picture;
 }
@@ -154,8 +154,8 @@ class DuringAnEntry : public MainWindowTest {
         if (HoldsLetter(Grid[x][y]) && Grid[x][y].AcrossIndex >= 0 && Grid[x][y].DownIndex >= 0)
           crossing = CellPosition{x, y};
     ASSERT_TRUE(crossing);  // every word after the first crosses one
-    across = PlacedWords[static_cast<std::size_t>(Grid[crossing->x][crossing->y].AcrossIndex)];
-    down = PlacedWords[static_cast<std::size_t>(Grid[crossing->x][crossing->y].DownIndex)];
+    across = PlacedWords[static_cast<std::size_t>(Grid[crossing->X][crossing->Y].AcrossIndex)];
+    down = PlacedWords[static_cast<std::size_t>(Grid[crossing->X][crossing->Y].DownIndex)];
   }
 
   void Press(Qt::MouseButton button, CellPosition cell) {
@@ -302,7 +302,7 @@ TEST_P(EntryReentry, CommandDuringAnEntry) {
   const int listBefore = form->ListBox1->Count();
   const int poolBefore = PoolCount;
   const int sizeBefore = GridSize;
-  const int offset = crossing->x - across.X;
+  const int offset = crossing->X - across.X;
   const int length = static_cast<int>(across.Answer.size());
 
   // An entry that a faulty guard would nest could wait for ever; Esc ends it.

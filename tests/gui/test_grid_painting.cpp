@@ -28,7 +28,7 @@ class GridPainting : public MainWindowTest {
 
   QRect Inside(int x, int y) const {
     const PixelRect r = CellRect(x, y);
-    return QRect(QPoint(r.left + 1, r.top + 1), QPoint(r.right - 2, r.bottom - 2));
+    return QRect(QPoint(r.Left + 1, r.Top + 1), QPoint(r.Right - 2, r.Bottom - 2));
   }
 
   std::pair<int, int> SomeLetterCell() const {
@@ -124,8 +124,8 @@ TEST_F(GridPainting, EnteredLetterCellIsYellowWithItsLetterCentred) {
   ASSERT_FALSE(glyph.isEmpty());
   EXPECT_GT(CountPixels(inside, DarkBluePixel), 10);
   const PixelPoint centre = CellCentre(x, y);
-  EXPECT_NEAR(glyph.center().x(), centre.x, 2);
-  EXPECT_NEAR(glyph.center().y(), centre.y, 3);
+  EXPECT_NEAR(glyph.center().x(), centre.X, 2);
+  EXPECT_NEAR(glyph.center().y(), centre.Y, 3);
   const QRect grey = Inside(gx, gy);
   EXPECT_EQ(CountPixels(grey, GreyPixel), grey.width() * grey.height());
 }
@@ -172,8 +172,8 @@ TEST_F(GridPainting, DrawCellHighlightsOnTheScreenOnly) {
   const QRect inside = Inside(x, y);
   EXPECT_EQ(CountPixels(inside, AquaPixel), inside.width() * inside.height());
   const PixelRect r = CellRect(x, y);
-  EXPECT_EQ(Pixel(r.left, r.top + 5), BlackPixel);
-  EXPECT_EQ(Pixel(r.right - 1, r.top + 5), BlackPixel);
+  EXPECT_EQ(Pixel(r.Left, r.Top + 5), BlackPixel);
+  EXPECT_EQ(Pixel(r.Right - 1, r.Top + 5), BlackPixel);
   form->DrawCell(x, y, 1);
   EXPECT_EQ(CountPixels(inside, LimePixel), inside.width() * inside.height());
   EXPECT_EQ(GridBitmap->Image(), bitmapBefore);

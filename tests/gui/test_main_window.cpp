@@ -279,7 +279,7 @@ TEST_F(MainWindow, CancelDuringABuildLeavesAnEmptyGrid) {
     for (int y = 0; y < 10; ++y) {
       EXPECT_FALSE(HoldsLetter(Grid[x][y]));
       const PixelRect r = CellRect(x, y);
-      EXPECT_EQ(Pixel(r.left + 1, r.top + 1), GreyPixel);
+      EXPECT_EQ(Pixel(r.Left + 1, r.Top + 1), GreyPixel);
     }
 }
 

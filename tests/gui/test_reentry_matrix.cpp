@@ -129,7 +129,7 @@ class DuringABuild : public MainWindowTest {
       for (int y = 0; y < GridSize; ++y) {
         const PixelRect r = CellRect(x, y);
         const QRgb expected = HoldsLetter(Grid[x][y]) ? DarkBluePixel : GreyPixel;
-        wrong += Pixel(r.left + 1, r.top + 1) != expected;
+        wrong += Pixel(r.Left + 1, r.Top + 1) != expected;
       }
     return wrong;
   }
@@ -268,7 +268,7 @@ const Row Rows[] = {
     {"Hover",
      [](DuringABuild& m) {
        const PixelPoint centre = CellCentre(0, 0);
-       QTest::mouseMove(m.form->PaintBox1, QPoint(centre.x, centre.y));
+       QTest::mouseMove(m.form->PaintBox1, QPoint(centre.X, centre.Y));
        EXPECT_EQ(m.form->Label5->Caption(), "wordhoriz");
        EXPECT_EQ(m.form->Label6->Caption(), "wordvert");
      },
@@ -278,7 +278,7 @@ const Row Rows[] = {
        m.form->Label5->SetCaption(PlacedWords[0].Clue);  // as a hover would have named it
        m.ProbeForAnEntry();
        const PixelPoint centre = CellCentre(0, 0);
-       QTest::mouseClick(m.form->PaintBox1, Qt::LeftButton, {}, QPoint(centre.x, centre.y));
+       QTest::mouseClick(m.form->PaintBox1, Qt::LeftButton, {}, QPoint(centre.X, centre.Y));
        EXPECT_FALSE(m.entryStarted);
        EXPECT_EQ(Entering, 0);
      },

@@ -68,15 +68,15 @@ class Solving : public MainWindowTest {
   }
 
   QRect Inside(CellPosition cell) const {
-    const PixelRect r = CellRect(cell.x, cell.y);
-    return QRect(QPoint(r.left + 1, r.top + 1), QPoint(r.right - 2, r.bottom - 2));
+    const PixelRect r = CellRect(cell.X, cell.Y);
+    return QRect(QPoint(r.Left + 1, r.Top + 1), QPoint(r.Right - 2, r.Bottom - 2));
   }
 
   // The word shows aqua with the lime cursor on the given cell.
   void ExpectHighlighted(const MatrWords& word, CellPosition cursor) const {
     for (const CellPosition cell : CellsOf(word))
       EXPECT_EQ(CellColour(cell), cell == cursor ? LimePixel : AquaPixel)
-          << "cell " << cell.x << "," << cell.y;
+          << "cell " << cell.X << "," << cell.Y;
   }
 };
 
@@ -284,8 +284,8 @@ TEST_F(Solving, CheckMarksTheWrongLettersRedOnYellow) {
       if (x == 1) {
         EXPECT_GT(red, 15);
         const QRect glyph = InkBox(Inside({1, 2}), YellowPixel);
-        EXPECT_NEAR(glyph.center().x(), CellCentre(1, 2).x, 2);
-        EXPECT_NEAR(glyph.center().y(), CellCentre(1, 2).y, 3);
+        EXPECT_NEAR(glyph.center().x(), CellCentre(1, 2).X, 2);
+        EXPECT_NEAR(glyph.center().y(), CellCentre(1, 2).Y, 3);
         EXPECT_EQ(CountPixels(Inside({1, 2}), DarkBluePixel), 0);
       } else {
         EXPECT_EQ(red, 0) << "cell " << x;
