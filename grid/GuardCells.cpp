@@ -1,4 +1,4 @@
-// The guard cells of a word.
+// The six guard cells of a word, for either direction.
 #include "grid/GuardCells.h"
 
 #include "grid/Grid.h"

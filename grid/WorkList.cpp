@@ -1,4 +1,4 @@
-// The generator's working lists.
+// The generator's working lists: refilled from the pool, placed pairs taken out.
 #include "grid/WorkList.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Application object.
+// Keeps the program running when an event handler throws: the exception is shown in a box.
 #include "ui/Application.h"
 
 #include <exception>

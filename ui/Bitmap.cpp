@@ -1,4 +1,4 @@
-// Off-screen bitmap.
+// The off-screen bitmap: a new size gives a new white image under the same canvas.
 #include "ui/Bitmap.h"
 
 #include "ui/Colours.h"

@@ -1,4 +1,4 @@
-// Editable combo box.
+// The editable combo box: its item index follows the player's choices and edits, not the program's.
 #include "ui/ComboBox.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-// Self-sizing label.
+// The label that decodes its byte-string caption and fits its size to the text.
 #include "ui/Label.h"
 
 #include <QEvent>

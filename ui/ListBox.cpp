@@ -1,4 +1,4 @@
-// Sorted list box.
+// The sorted list box: byte-string items in alphabetical order, and its double click.
 #include "ui/ListBox.h"
 
 #include <QListWidgetItem>

@@ -1,4 +1,4 @@
-// Paint surface.
+// The paint box: its persistent image, the repaints that run the paint handler, and the pointer.
 #include "ui/PaintSurface.h"
 
 #include <QEvent>

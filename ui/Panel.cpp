@@ -1,4 +1,4 @@
-// Bevelled panel.
+// The panel's two bevels, drawn with Qt's shade panels.
 #include "ui/Panel.h"
 
 #include <QPainter>

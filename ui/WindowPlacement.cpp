@@ -1,4 +1,4 @@
-// Centring top-level windows.
+// Centring a top-level window on the free area of its screen.
 #include "ui/WindowPlacement.h"
 
 #include <QGuiApplication>
