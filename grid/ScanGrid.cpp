@@ -34,7 +34,7 @@ void ScanGrid::NoteCell(std::int32_t x, std::int32_t y) {
   noted_[x][y] = now;
   auto note = [before, now](Lines& lines, std::int32_t line, std::int32_t position) {
     const std::uint32_t bit = Bit(position);
-    SetBit(lines.Blocked[line + 1], bit, now == Blocked);
+    SetBit(lines.BlockedCells[line + 1], bit, now == Blocked);
     SetBit(lines.Filled[line + 1], bit, now != 0 && now != Blocked);
     SetBit(lines.Letter[line + 1], bit, now > Blocked);
     lines.Holding[before][line + 1] &= ~bit;
@@ -104,7 +104,7 @@ ScanGrid::PerLine ScanGrid::CrossingStarts(const Lines& lines, const std::string
     for (int j = 0; j < LineCount; ++j) {
       const std::uint32_t sameHere = same[j] >> i;
       combine(crossing[j], sameHere);
-      combine(clash[j], ((lines.Filled[j] >> i) & ~sameHere) | (lines.Blocked[j] >> i));
+      combine(clash[j], ((lines.Filled[j] >> i) & ~sameHere) | (lines.BlockedCells[j] >> i));
     }
   };
   letterTests(0, [](std::uint32_t& mask, std::uint32_t bits) { mask = bits; });
@@ -155,7 +155,7 @@ bool ScanGrid::Fits(const Start& s, const std::string& word) const {
   if (first + length >= size_) return false;  // strict: the last column or row is never reached
   const Lines& lines = across ? rows_ : columns_;
   const std::uint32_t span = Span(first, length);
-  if (lines.Blocked[line + 1] & span) return false;
+  if (lines.BlockedCells[line + 1] & span) return false;
   if (lines.Letter[line + 1] & (Bit(first - 1) | Bit(first + length))) return false;
   if ((lines.Letter[line] | lines.Letter[line + 2]) & (Bit(first - 1) | Bit(first + 1)))
     return false;

@@ -34,7 +34,7 @@ class ScanGrid {
   static constexpr int LineCount = MaxGridSize + 4;  // a multiple of 8 for the vector units
   using PerLine = std::array<std::uint32_t, LineCount>;
   struct Lines {
-    PerLine Blocked{};  // Solution is Blocked
+    PerLine BlockedCells{};  // Solution is Blocked
     PerLine Filled{};   // neither empty nor blocked: a word must match it
     PerLine Letter{};   // holds a letter (above Blocked): a guard cell must not
     std::array<PerLine, 256> Holding{};  // [byte]: the cells whose Solution is that byte
