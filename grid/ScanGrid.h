@@ -35,8 +35,8 @@ class ScanGrid {
   using PerLine = std::array<std::uint32_t, LineCount>;
   struct Lines {
     PerLine BlockedCells{};  // Solution is Blocked
-    PerLine Filled{};   // neither empty nor blocked: a word must match it
-    PerLine Letter{};   // holds a letter (above Blocked): a guard cell must not
+    PerLine Filled{};        // neither empty nor blocked: a word must match it
+    PerLine Letter{};        // holds a letter (above Blocked): a guard cell must not
     std::array<PerLine, 256> Holding{};  // [byte]: the cells whose Solution is that byte
   };
 
