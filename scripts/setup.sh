@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 clang libclang-rt-14-dev
-          desktop-file-utils appstream dpkg-dev librsvg2-bin groff-base)
+          desktop-file-utils appstream dpkg-dev file librsvg2-bin groff-base)
 packages+=("${VERBAMESH_EXTRA_PACKAGES[@]}")
 
 missing=()
