@@ -2,20 +2,10 @@
 // start the real main window as the player's copy of the game would.
 #pragma once
 
-#include <filesystem>
+#include "support/TestSupport.h"
 
-class ShippedDataDirectory {
+// The tests' scratch directory, with every file of data/ copied into it.
+class ShippedDataDirectory : public ScratchDirectory {
  public:
-  // Copies every file of data/ into a fresh temporary directory and makes it the working
-  // directory; the previous one comes back, and the copy goes, with the helper.
   ShippedDataDirectory();
-  ~ShippedDataDirectory();
-  ShippedDataDirectory(const ShippedDataDirectory&) = delete;
-  ShippedDataDirectory& operator=(const ShippedDataDirectory&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-  std::filesystem::path previous_;
 };
