@@ -14,7 +14,6 @@
 namespace {
 
 using namespace std::string_literals;
-using Pairs = std::vector<std::pair<std::string, std::string>>;
 using Letters = std::vector<std::pair<char, int>>;  // every other LetterMap entry must be 0
 
 struct DictionaryResult {
@@ -112,12 +111,6 @@ std::vector<BadInput> BadInputs() {
        DictionaryResult{{{"+", ""}, {"A", ""}, {"", ""}, {"B", "7"}}},
        CharsetResult{0, {{'B', 7}}}},
   };
-}
-
-Pairs PoolPairs() {
-  Pairs out;
-  for (int i = 0; i < PoolCount; ++i) out.emplace_back(WordPool[i].Clue, WordPool[i].Answer);
-  return out;
 }
 
 class BadInputTest : public ::testing::Test {

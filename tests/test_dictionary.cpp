@@ -12,13 +12,6 @@
 namespace {
 
 using namespace std::string_literals;
-using Pairs = std::vector<std::pair<std::string, std::string>>;
-
-Pairs PoolPairs() {
-  Pairs out;
-  for (int i = 0; i < PoolCount; ++i) out.emplace_back(WordPool[i].Clue, WordPool[i].Answer);
-  return out;
-}
 
 class Dictionary : public ::testing::Test {
  protected:

@@ -15,7 +15,6 @@
 
 namespace {
 
-using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 // Short answers over a few common letters, so that builds finish after few restarts.
 Pairs ShortPool(int count, unsigned seed) {

@@ -75,10 +75,16 @@ void FakeBuildWindow::ProcessMessages() {
   if (cancelAtPump != 0 && pumps == cancelAtPump) CancelBuild = 1;
 }
 
-void SetPool(const std::vector<std::pair<std::string, std::string>>& pairs) {
+void SetPool(const Pairs& pairs) {
   PoolCount = 0;
   for (const auto& [clue, answer] : pairs) {
     if (PoolCount >= PoolCapacity) break;
     WordPool[PoolCount++] = {clue, answer};
   }
+}
+
+Pairs PoolPairs() {
+  Pairs out;
+  for (int i = 0; i < PoolCount; ++i) out.emplace_back(WordPool[i].Clue, WordPool[i].Answer);
+  return out;
 }

@@ -91,5 +91,9 @@ class FakeBuildWindow : public BuildWindow {
   bool cancelFocused = false;
 };
 
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
 // Puts pairs into the pool, replacing it.
-void SetPool(const std::vector<std::pair<std::string, std::string>>& pairs);
+void SetPool(const Pairs& pairs);
+// The pool's valid pairs as clue and answer.
+Pairs PoolPairs();
