@@ -10,8 +10,10 @@ expected_files=(
   share/metainfo/org.verbamesh.Verbamesh.metainfo.xml
   share/icons/hicolor/scalable/apps/org.verbamesh.Verbamesh.svg
   share/icons/hicolor/64x64/apps/org.verbamesh.Verbamesh.png
-  share/man/man6/verbamesh.6
-  share/doc/verbamesh/LICENSE
+  share/man/man6/verbamesh.6.gz
+  share/doc/verbamesh/copyright
+  share/doc/verbamesh/changelog.gz
+  share/lintian/overrides/verbamesh
 )
 # Every shipped word list, the character-set file and the guide, as data/ holds them.
 shipped_data=()
