@@ -1,4 +1,4 @@
-// The shipped word lists in data/: one pair a line in the letter encoding, sizes that fit the
+// The shipped English-German word lists: one pair a line in the letter encoding, sizes that fit the
 // pool, no duplicates with every file ticked, and builds that finish after few attempts.
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path DataDir = VERBAMESH_DATA_DIR;
+const fs::path DataDir = fs::path(VERBAMESH_DATA_DIR) / "en-de";
 const std::string StartupFile = "nouns.dic";
 
 constexpr int MinStartupPairs = 300;
@@ -35,7 +35,7 @@ constexpr std::size_t MaxAnswerLength = 9;
 // The reader takes at most this many bytes of a line at a time, its line feed included.
 constexpr std::size_t MaxLineBytes = LineBufferSize - 1;
 
-// Every *.dic file of data/, in the order of the category dialog's sorted list.
+// Every *.dic file of the folder, in the order of the category dialog's sorted list.
 std::vector<std::string> DictionaryNames() {
   std::vector<std::string> names;
   std::error_code error;

@@ -19,7 +19,7 @@ for f in "$data_dir"/*.dic "$data_dir"/charset.nor "$data_dir"/readme.doc; do
   [[ -f $f ]] && shipped_data+=("${f##*/}")
 done
 for name in "${shipped_data[@]}"; do
-  expected_files+=("share/verbamesh/$name")
+  expected_files+=("share/verbamesh/en-de/$name")
 done
 
 problems=0

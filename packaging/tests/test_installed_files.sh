@@ -9,12 +9,13 @@ for f in "${expected_files[@]}"; do
 done
 
 # Nothing but the word lists, charset.nor and the guide goes into the shipped folder.
-for f in "$root"/share/verbamesh/*; do
+for f in "$root"/share/verbamesh/en-de/*; do
   name=${f##*/}
   [[ " ${shipped_data[*]} " == *" $name "* ]] || fail "stray file in share/verbamesh: $name"
 done
 for name in "${shipped_data[@]}"; do
-  cmp -s "$2/$name" "$root/share/verbamesh/$name" || fail "share/verbamesh/$name differs from data/"
+  cmp -s "$2/$name" "$root/share/verbamesh/en-de/$name" ||
+    fail "share/verbamesh/en-de/$name differs from data/en-de/"
 done
 
 for f in bin/verbamesh lib/verbamesh/verbamesh; do

@@ -11,9 +11,9 @@ fail() { echo "FAIL: $*" >&2; problems=$((problems + 1)); }
 
 # A prefix with the installed launcher, the stub game and the fixture word lists.
 prefix="$work/game prefix"
-mkdir -p "$prefix/bin" "$prefix/lib/verbamesh" "$prefix/share/verbamesh"
+mkdir -p "$prefix/bin" "$prefix/lib/verbamesh" "$prefix/share/verbamesh/en-de"
 cp "$1/usr/bin/verbamesh" "$prefix/bin/"
-cp "$here"/fixtures/* "$prefix/share/verbamesh/"
+cp "$here"/fixtures/* "$prefix/share/verbamesh/en-de/"
 cat >"$prefix/lib/verbamesh/verbamesh" <<'STUB'
 #!/bin/sh
 pwd -P >"$STUB_LOG"
@@ -36,7 +36,7 @@ start() {
     fail "the game did not run in $expected (ran in: $(cat "$STUB_LOG" 2>/dev/null))"
 }
 same_as_shipped() {
-  cmp -s "$prefix/share/verbamesh/$1" "$folder/$1" || fail "$1 is not the shipped one"
+  cmp -s "$prefix/share/verbamesh/en-de/$1" "$folder/$1" || fail "$1 is not the shipped one"
 }
 
 # First start, without XDG_DATA_HOME: the folder is made and holds every shipped file.
@@ -55,8 +55,8 @@ start "" "$folder"
 [[ $(cat "$folder/colours.dic") == "red - rosso" ]] || fail "the player's own list was touched"
 
 # A later version ships one list more and a changed guide: the new list comes, the guide stays.
-echo "tree - albero" >"$prefix/share/verbamesh/plants.dic"
-echo "A newer guide." >"$prefix/share/verbamesh/readme.doc"
+echo "tree - albero" >"$prefix/share/verbamesh/en-de/plants.dic"
+echo "A newer guide." >"$prefix/share/verbamesh/en-de/readme.doc"
 start "" "$folder"
 same_as_shipped plants.dic
 cmp -s "$here/fixtures/readme.doc" "$folder/readme.doc" || fail "the copied guide was replaced"
@@ -71,7 +71,7 @@ start "$work/links/verbamesh" "$folder"
 # XDG_DATA_HOME moves the folder; a relative one is invalid and ignored.
 export XDG_DATA_HOME=$work/xdg
 start "" "$XDG_DATA_HOME/verbamesh"
-cmp -s "$prefix/share/verbamesh/nouns.dic" "$XDG_DATA_HOME/verbamesh/nouns.dic" ||
+cmp -s "$prefix/share/verbamesh/en-de/nouns.dic" "$XDG_DATA_HOME/verbamesh/nouns.dic" ||
   fail "nouns.dic was not copied under XDG_DATA_HOME"
 export XDG_DATA_HOME=relative/data
 start "" "$folder"
