@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The staged installation ($1, prefix /usr) holds every file of the game, as data/ ($2) has them.
+# The staged installation ($1, prefix /usr) holds every file of the game and each pair of data/ ($2).
 set -euo pipefail
 root=$1/usr
 source "$(dirname "$0")/expected_files.sh" "$2"
@@ -8,14 +8,15 @@ for f in "${expected_files[@]}"; do
   [[ -f $root/$f ]] || fail "not installed: $f"
 done
 
-# Nothing but the word lists, charset.nor and the guide goes into the shipped folder.
-for f in "$root"/share/verbamesh/en-de/*; do
-  name=${f##*/}
-  [[ " ${shipped_data[*]} " == *" $name "* ]] || fail "stray file in share/verbamesh: $name"
-done
-for name in "${shipped_data[@]}"; do
-  cmp -s "$2/$name" "$root/share/verbamesh/en-de/$name" ||
-    fail "share/verbamesh/en-de/$name differs from data/en-de/"
+# Nothing but the table and the pairs' word lists, charset.nor and guides goes into the shipped
+# folder, each as data/ holds it.
+while IFS= read -r -d '' f; do
+  name=${f#"$root"/share/verbamesh/}
+  [[ $name == pairs.tsv || " ${shipped_data[*]} " == *" $name "* ]] ||
+    fail "stray file in share/verbamesh: $name"
+done < <(find "$root/share/verbamesh" ! -type d -print0)
+for name in pairs.tsv "${shipped_data[@]}"; do
+  cmp -s "$2/$name" "$root/share/verbamesh/$name" || fail "share/verbamesh/$name differs from data/"
 done
 
 for f in bin/verbamesh lib/verbamesh/verbamesh; do
