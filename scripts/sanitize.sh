@@ -3,7 +3,6 @@
 # them; any report fails the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build-asan"
 
 # A report ends the test that made it. Leaks are reported when a test program exits; the only ones
 # let pass are those of Qt's own start-up, named in the suppressions file.
@@ -11,9 +10,8 @@ export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan-qt.supp:print_suppressions=0"
 
-flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags"
+cd "$root"
+cmake --preset asan
 # Test discovery runs the test programs, so it runs under the same options.
-cmake --build "$build"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+cmake --build --preset asan
+ctest --preset asan -j "$(nproc)"

@@ -1,10 +1,27 @@
 #!/usr/bin/env bash
-# Shared set-up of ./run, ./test and ./bench: installs the Debian packages that are missing.
+# Shared set-up of ./run, ./test and ./benchmark: installs the Debian packages that are missing.
+# The caller names what it needs in VERBAMESH_NEEDS (build, test, bench) and may add packages of
+# its own in VERBAMESH_EXTRA_PACKAGES.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2 clang libclang-rt-14-dev
-          desktop-file-utils appstream dpkg-dev file librsvg2-bin groff-base)
+# Building and running the game.
+build_packages=(g++ cmake ninja-build qt6-base-dev fonts-liberation2)
+# The tests: GoogleTest, the sanitizer and fuzz builds with clang, the installation's validators
+# and the package checker, and the benchmark library, so that ./test also keeps the benchmark
+# programs building.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+               desktop-file-utils appstream dpkg-dev file groff-base lintian)
+bench_packages=(libbenchmark-dev)
+
+packages=()
+for need in "${VERBAMESH_NEEDS[@]}"; do
+  case $need in
+    build) packages+=("${build_packages[@]}") ;;
+    test) packages+=("${test_packages[@]}") ;;
+    bench) packages+=("${bench_packages[@]}") ;;
+    *) echo "setup.sh: unknown need '$need'" >&2; exit 2 ;;
+  esac
+done
 packages+=("${VERBAMESH_EXTRA_PACKAGES[@]}")
 
 missing=()
@@ -14,10 +31,16 @@ for p in "${packages[@]}"; do
 done
 
 if ((${#missing[@]})); then
-  echo "Installing missing packages: ${missing[*]}"
   sudo=()
-  ((EUID == 0)) || sudo=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "These Debian packages are missing. Install them as root, then run this again:" >&2
+      echo "  apt-get install -y ${missing[*]}" >&2
+      exit 1
+    fi
+    sudo=(sudo)
+  fi
+  echo "Installing missing packages: ${missing[*]}"
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q </dev/null
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
     "${missing[@]}" </dev/null

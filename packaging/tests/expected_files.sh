@@ -17,8 +17,10 @@ expected_files=(
   share/metainfo/org.verbamesh.Verbamesh.metainfo.xml
   share/icons/hicolor/scalable/apps/org.verbamesh.Verbamesh.svg
   share/icons/hicolor/64x64/apps/org.verbamesh.Verbamesh.png
-  share/man/man6/verbamesh.6
-  share/doc/verbamesh/LICENSE
+  share/man/man6/verbamesh.6.gz
+  share/doc/verbamesh/copyright
+  share/doc/verbamesh/changelog.gz
+  share/lintian/overrides/verbamesh
   share/verbamesh/pairs.tsv
 )
 

@@ -18,7 +18,7 @@ echo "built ${deb##*/}"
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == verbamesh ]] || fail "Package is $(field Package)"
 [[ $(field Architecture) == "$(dpkg --print-architecture)" ]] || fail "Architecture is $(field Architecture)"
-[[ $(field Section) == games ]] || fail "Section is $(field Section)"
+[[ $(field Section) == education ]] || fail "Section is $(field Section)"
 [[ -n $(field Maintainer) ]] || fail "no Maintainer"
 depends=$(field Depends)
 echo "Depends: $depends"
@@ -45,6 +45,13 @@ for name in pairs.tsv "${shipped_data[@]}"; do
   cmp -s "$2/$name" "$work/tree/usr/share/verbamesh/$name" ||
     fail "/usr/share/verbamesh/$name differs"
 done
+
+# Debian's own package checker: any error, warning or informational tag not overridden fails.
+lintian_ok=1
+tags=$(lintian --display-info --fail-on error,warning,info "$deb" 2>&1) || lintian_ok=0
+tags=$(grep -v '^running with root privileges' <<<"$tags" || true)
+echo "lintian: ${tags:-no tag}"
+((lintian_ok)) || fail "lintian reports the tags above"
 
 if ((problems)); then exit 1; fi
 echo "package contents and dependencies as expected"

@@ -19,7 +19,7 @@ appstreamcli validate --no-net "$root/share/metainfo/org.verbamesh.Verbamesh.met
 appstreamcli validate-tree --no-net "$1" || problems=1
 
 # The manual page formats without a single groff warning.
-out=$(groff -man -Tutf8 -ww -z "$root/share/man/man6/verbamesh.6" 2>&1) || problems=1
+out=$(gzip -dc "$root/share/man/man6/verbamesh.6.gz" | groff -man -Tutf8 -ww -z 2>&1) || problems=1
 if [[ -n $out ]]; then echo "$out"; problems=1; fi
 
 exit "$problems"
