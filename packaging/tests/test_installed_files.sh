@@ -39,5 +39,14 @@ for f in "scalable/apps/$icon.svg" "64x64/apps/$icon.png"; do
   [[ -f $root/share/icons/hicolor/$f ]] || fail "the menu entry's icon $icon has no $f"
 done
 
+# The installed launcher reads the installed table: --list names every pair as its row describes it.
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+listed=$(env -u XDG_DATA_HOME HOME="$home" "$root/bin/verbamesh" --list)
+while IFS=$'\t' read -r folder clues answers _; do
+  [[ -z $folder || $folder == '#'* ]] && continue
+  grep -Fqx "$folder  $clues clues, $answers answers" <<<"$listed" || fail "--list lacks $folder"
+done <"$2/pairs.tsv"
+
 if ((problems)); then exit 1; fi
 echo "${#expected_files[@]} files installed as expected"
