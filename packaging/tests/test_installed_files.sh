@@ -39,13 +39,20 @@ for f in "scalable/apps/$icon.svg" "64x64/apps/$icon.png"; do
   [[ -f $root/share/icons/hicolor/$f ]] || fail "the menu entry's icon $icon has no $f"
 done
 
-# The installed launcher reads the installed table: --list names every pair as its row describes it.
+# Every pair of the table as its row describes it: named by the installed launcher's --list, which
+# reads the installed table, and offered by the menu entry as an action.
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 listed=$(env -u XDG_DATA_HOME HOME="$home" "$root/bin/verbamesh" --list)
+actions=$(sed -n 's/^Actions=//p' "$desktop")
 while IFS=$'\t' read -r folder clues answers _; do
   [[ -z $folder || $folder == '#'* ]] && continue
   grep -Fqx "$folder  $clues clues, $answers answers" <<<"$listed" || fail "--list lacks $folder"
+  [[ ";$actions" == *";$folder;"* ]] || fail "the menu entry's Actions lack $folder"
+  group=$(sed -n "/^\[Desktop Action $folder\]\$/,/^\$/p" "$desktop")
+  for line in "Name=$clues → $answers" "Exec=verbamesh --language $folder"; do
+    grep -Fqx "$line" <<<"$group" || fail "the menu entry's action $folder lacks $line"
+  done
 done <"$2/pairs.tsv"
 
 if ((problems)); then exit 1; fi
