@@ -14,7 +14,7 @@
 #include "ui/ComboBox.h"
 #include "ui/KeyPreview.h"
 #include "ui/Label.h"
-#include "ui/ListBox.h"
+#include "ui/SortedListBox.h"
 #include "ui/PaintSurface.h"
 #include "ui/Panel.h"
 #include "words/WordLoading.h"

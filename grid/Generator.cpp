@@ -130,3 +130,8 @@ void BuildCrossword(BuildWindow& window) {
   ShowBuildControls(window, false);
   BuildRunning = 0;
 }
+
+void ResetGeneratorState() {
+  CancelBuild = 0;
+  BuildRunning = 0;
+}

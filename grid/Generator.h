@@ -13,3 +13,6 @@ extern std::uint8_t BuildRunning;
 inline constexpr int AttemptsBeforeRestart = 500;
 
 void BuildCrossword(BuildWindow& window);
+
+// CancelBuild and BuildRunning back to their program-start value 0.
+void ResetGeneratorState();

@@ -4,5 +4,7 @@
 #include <cstdint>
 
 void SeedRandom(std::uint32_t seed);
+// Seeds with the time in whole seconds, as the program does once at start-up.
+void SeedRandomFromClock();
 // An integer from 0 to 2147483647.
 std::int32_t RandomDraw();

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "ui/KeyCodes.h"
+#include "ui/KeyTranslation.h"
 
 KeyPreview::KeyPreview(QWidget* window, KeyHandler handler)
     : window_(window), handler_(std::move(handler)) {}

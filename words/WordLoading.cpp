@@ -1,9 +1,6 @@
 // Filling the pool at start-up and from the chosen categories.
 #include "words/WordLoading.h"
 
-#include <ctime>
-
-#include "grid/Random.h"
 #include "words/NationalLetters.h"
 #include "words/WordPool.h"
 
@@ -32,8 +29,6 @@ void LoadStartupDictionary(WordListWindow& window) {
   if (!ReadDictionary("nouns.dic")) window.MessageBox("nouns.dic", FileErrorCaption);
   ReportOverflow(window);
 }
-
-void SeedRandomFromClock() { SeedRandom(static_cast<std::uint32_t>(std::time(nullptr))); }
 
 void ShowWordCount(WordListWindow& window) { window.SetWordCountCaption(WordCountText()); }
 

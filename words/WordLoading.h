@@ -18,9 +18,6 @@ class WordListWindow {
 // nouns.dic into the empty pool; "File error" when it does not open.
 void LoadStartupDictionary(WordListWindow& window);
 
-// Seeds the generator's random source with the time in whole seconds.
-void SeedRandomFromClock();
-
 // The caption of the word-count label.
 void ShowWordCount(WordListWindow& window);
 

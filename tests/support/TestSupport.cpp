@@ -9,7 +9,7 @@
 
 #include "grid/Generator.h"
 #include "grid/Grid.h"
-#include "play/SolvingState.h"
+#include "play/SolvingReset.h"
 #include "words/NationalLetters.h"
 #include "words/WordPool.h"
 
@@ -18,8 +18,7 @@ void ResetAllState() {
   ResetWordPoolState();
   ResetNationalLetterState();
   ResetSolvingState();
-  CancelBuild = 0;
-  BuildRunning = 0;
+  ResetGeneratorState();
 }
 
 ScratchDirectory::ScratchDirectory() : previous_(std::filesystem::current_path()) {

@@ -1,5 +1,5 @@
 // The sorted list box: byte-string items in alphabetical order, and its double click.
-#include "ui/ListBox.h"
+#include "ui/SortedListBox.h"
 
 #include <QListWidgetItem>
 #include <QMouseEvent>

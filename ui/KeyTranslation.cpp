@@ -1,6 +1,6 @@
 // The key-code table. Letters and digits keep their codes; symbols are the keys of a US layout, so
 // a shifted digit still gives the digit's key.
-#include "ui/KeyCodes.h"
+#include "ui/KeyTranslation.h"
 
 #include <Qt>
 

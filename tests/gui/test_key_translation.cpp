@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "ui/KeyCodes.h"
+#include "ui/KeyTranslation.h"
 #include "ui/KeyPreview.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Resetting the flags of solving, for tests.
-#include "play/SolvingState.h"
+#include "play/SolvingReset.h"
 
 #include "play/EntryFlags.h"
 #include "play/Judging.h"
