@@ -232,6 +232,15 @@ played_in "$lists/en-de"
 same_as_shipped en-de/nouns.dic
 no_leftovers "$lists/en-de" .nouns.dic.part
 
+what="a record of the copied files that is no file"
+player "player with a pipe"
+mkdir -p "$lists/en-de"
+mkfifo "$lists/en-de/.shipped-files"
+launch
+played_in "$lists/en-de"
+[[ $err == *"cannot read $lists/en-de/.shipped-files"* ]] || fail "$what: no warning: $err"
+[[ -z $(ls "$lists/en-de") ]] || fail "$what: files were copied without knowing the deleted ones"
+
 what="an interrupted copy"
 player "player interrupted"
 mkdir -p "$work/fake"
