@@ -82,7 +82,7 @@ WordPairs PairsOfPool() {
 NamedPool GermanNounsPool() {
 #ifdef VERBAMESH_DATA_DIR
   PoolCount = 0;
-  if (ReadDictionary(std::string(VERBAMESH_DATA_DIR) + "/nouns.dic") && PoolCount > 0)
+  if (ReadDictionary(std::string(VERBAMESH_DATA_DIR) + "/en-de/nouns.dic") && PoolCount > 0)
     return {"nouns.dic", PairsOfPool()};
 #endif
   return {"German nouns", PairsOfText(GermanNouns)};

@@ -13,7 +13,7 @@ struct NamedPool {
   WordPairs pairs;
 };
 
-// The shipped nouns.dic when the build names the data folder and the file is there; otherwise 300
+// The shipped English-German nouns.dic when the build names the data folder and the file is there; otherwise 300
 // German nouns of 3 to 9 letters written out below.
 NamedPool GermanNounsPool();
 
