@@ -122,7 +122,7 @@ std::string FirstDifference(const std::vector<std::string>& program,
   return "";
 }
 
-enum class PoolKind { GermanNouns, ShortAnswers, NeverCompleting };
+enum class PoolKind { GermanNouns, ShortAnswers, TabEndings, NeverCompleting };
 
 struct Comparison {
   PoolKind pool;
@@ -151,6 +151,9 @@ TEST_P(GeneratorAgainstReference, SameBuildForEverySeed) {
     case PoolKind::ShortAnswers:
       pool = ShortAnswerPool();
       break;
+    case PoolKind::TabEndings:
+      pool = TabEndingPool();
+      break;
     case PoolKind::NeverCompleting:
       pool = NeverCompletingPool(c.size);
       cancelAt = NeverCompletingCancelPump;
@@ -171,12 +174,13 @@ TEST_P(GeneratorAgainstReference, SameBuildForEverySeed) {
 std::vector<Comparison> Comparisons() {
   constexpr unsigned SeedCount = 200;
   auto partsOf = [](PoolKind pool, int size) -> unsigned {
-    if (pool == PoolKind::GermanNouns) return 8;
+    if (pool == PoolKind::GermanNouns || pool == PoolKind::TabEndings) return 8;
     if (pool == PoolKind::NeverCompleting) return size == 20 ? 8 : size == 15 ? 4 : 2;
     return 1;
   };
   std::vector<Comparison> out;
-  for (PoolKind pool : {PoolKind::GermanNouns, PoolKind::ShortAnswers, PoolKind::NeverCompleting})
+  for (PoolKind pool : {PoolKind::GermanNouns, PoolKind::ShortAnswers, PoolKind::TabEndings,
+                        PoolKind::NeverCompleting})
     for (int size : {10, 15, 20}) {
       const unsigned part = SeedCount / partsOf(pool, size);
       for (unsigned first = 1; first <= SeedCount; first += part)
@@ -189,6 +193,7 @@ std::string ComparisonName(const ::testing::TestParamInfo<Comparison>& info) {
   const Comparison& c = info.param;
   const char* pool = c.pool == PoolKind::GermanNouns    ? "GermanNouns"
                      : c.pool == PoolKind::ShortAnswers ? "ShortAnswers"
+                     : c.pool == PoolKind::TabEndings   ? "TabEndings"
                                                         : "NeverCompleting";
   return std::string(pool) + "_" + std::to_string(c.size) + "_seeds" +
          std::to_string(c.firstSeed) + "to" + std::to_string(c.firstSeed + c.seeds - 1);
@@ -217,6 +222,52 @@ TEST(GeneratorAgainstReferenceOnSizeChange, NextAttemptUsesTheNewSize) {
           OutcomeOf(ReferenceBuildCrossword, pool, change.from, seed, 5000, resize);
       ASSERT_EQ(FirstDifference(program, reference), "");
     }
+  }
+}
+
+// A guard stands only on an empty or a blocked cell. A cell holding a byte from 1 to 9, here the
+// tab that ends "ab\t", is a word's cell. Were it free, "ab" would be laid over the front of
+// "ab\t" with its last guard on the tab: the cells of a and b would pass to the new word, and the
+// older one would keep nothing but its tab, which is drawn as no letter.
+TEST(GuardRule, NoGuardOnTheTabThatEndsAWord) {
+  auto emptyRows = [](int count) {
+    std::string rows;
+    for (int i = 0; i < count; ++i) rows += "..........\n";
+    return rows;
+  };
+  struct Generator {
+    const char* name;
+    void (*build)(BuildWindow&);
+  };
+  for (const Generator g :
+       {Generator{"program", BuildCrossword}, Generator{"reference", ReferenceBuildCrossword}}) {
+    SCOPED_TRACE(g.name);
+    ResetAllState();
+    GridFromPicture("ab\t#......\n"
+                    ".#........\n" +
+                    emptyRows(8));
+    for (int x = 0; x < 3; ++x) Grid[x][0].AcrossIndex = 0;
+    PlacedWords[0] = {"first", "ab\t", 0, 0, Horizontal};
+    PlacedCount = 1;
+    LoadPool(WordPairs(10, {"second", "ab"}));
+
+    // The second word is placed at the first attempt; the build is stopped at the next.
+    std::string picture;
+    std::vector<int> firstWordCells;
+    FakeBuildWindow window;
+    window.onPump = [&](long long pump) {
+      if (pump != 2) return;
+      picture = PictureOfGrid();
+      for (int x = 0; x < 3; ++x) firstWordCells.push_back(Grid[x][0].AcrossIndex);
+      CancelBuild = 1;
+    };
+    g.build(window);
+    EXPECT_EQ(picture,
+              "ab\t#......\n"
+              "b#........\n"
+              "#.........\n" +
+                  emptyRows(7));
+    EXPECT_EQ(firstWordCells, (std::vector<int>{0, 0, 0}));
   }
 }
 
