@@ -43,7 +43,8 @@ LineReader::OpenResult LineReader::Open(const std::string& name) {
   };
   if (fstat(descriptor, &info) != 0) return refuse(OpenResult::Unreadable);
   if (!S_ISREG(info.st_mode)) return refuse(OpenResult::NoRegularFile);
-  // Reading a regular file never waits, with or without O_NONBLOCK.
+  // O_NONBLOCK stays: reading a regular file never waits anyway, and a file that only looks like
+  // one (the kernel's message stream in /proc) then fails instead of waiting for more.
   file_ = fdopen(descriptor, "rb");
   if (!file_) return refuse(OpenResult::Unreadable);
   return OpenResult::Opened;
