@@ -1,6 +1,6 @@
 // Hostile working folders: special files under the names the game reads, files that vanish or
 // refuse to open, odd names, many files and a folder deleted under the running game. Each case
-// shows the described box or none, and the window goes on working.
+// shows its box or none, and the window goes on working.
 #include <QTest>
 #include <filesystem>
 #include <sys/stat.h>

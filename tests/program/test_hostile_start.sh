@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The built game in working folders whose nouns.dic or charset.nor is no regular file, on Qt's
-# offscreen platform with the driver loaded into it: it must show the described boxes, build on
+# offscreen platform with the driver loaded into it: it must show the boxes it should, build on
 # New, and end with exit code 0 when its window closes. An open that waits on a FIFO would hang
 # the game; each start is given 20 seconds.
 # Usage: test_hostile_start.sh GAME DRIVER DATA_DIR
