@@ -114,6 +114,12 @@ WordPairs ShortAnswerPool() {
   return pairs;
 }
 
+WordPairs TabEndingPool() {
+  WordPairs pairs = PairsOfText(GermanNouns);
+  for (std::size_t i = 0; i < pairs.size(); i += 2) pairs[i].second += '\t';
+  return pairs;
+}
+
 WordPairs NeverCompletingPool(int gridSize) {
   const WordPairs nouns = PairsOfText(GermanNouns);
   const int target = gridSize * gridSize / 10;
