@@ -29,11 +29,16 @@ class LineReader {
   // True once a read failed for another reason than the end of the file.
   bool Failed() const { return failed_; }
 
+  // The line of the file, counted from 1, on which the piece ReadLine returned last began.
+  int LineNumber() const { return pieceLine_; }
+
  private:
   int NextByte();
 
   std::FILE* file_ = nullptr;
   bool ended_ = false;
   bool failed_ = false;
+  int lineFeeds_ = 0;
+  int pieceLine_ = 0;
   char buffer_[LineBufferSize] = {};
 };
