@@ -5,6 +5,8 @@
 #include <ostream>
 
 #include "wordtool/Check.h"
+#include "wordtool/Export.h"
+#include "wordtool/Import.h"
 
 namespace {
 
@@ -14,8 +16,10 @@ struct Subcommand {
   const char* Summary;
 };
 
-const std::array<Subcommand, 1> Subcommands = {{
+const std::array<Subcommand, 3> Subcommands = {{
     {"check", RunCheck, "report what would go wrong in the game with word lists"},
+    {"import", RunImport, "turn a UTF-8 word list or a KVTML document into a dictionary"},
+    {"export", RunExport, "write a dictionary as UTF-8 clue<TAB>answer lines"},
 }};
 
 void WriteUsage(std::ostream& out) {
