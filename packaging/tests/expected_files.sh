@@ -5,12 +5,14 @@
 data_dir=$1
 expected_files=(
   bin/verbamesh
+  bin/verbamesh-words
   lib/verbamesh/verbamesh
   share/applications/org.verbamesh.Verbamesh.desktop
   share/metainfo/org.verbamesh.Verbamesh.metainfo.xml
   share/icons/hicolor/scalable/apps/org.verbamesh.Verbamesh.svg
   share/icons/hicolor/64x64/apps/org.verbamesh.Verbamesh.png
   share/man/man6/verbamesh.6
+  share/man/man1/verbamesh-words.1
   share/doc/verbamesh/LICENSE
 )
 # Every shipped word list, the character-set file and the guide, as data/ holds them.
