@@ -191,6 +191,7 @@ TEST_F(WordToolImport, WhatCannotBeCarriedOverIsRefusedWithItsLine) {
        "<locale>en</locale></identifier></identifiers><entries/></kvtml>", {"--answers", "fr"},
        "", 2, "no language fr; its languages: 0 (en)"},
       {"output not .dic", "cheese\tkase\n", {}, "", 2, "OUTPUT must end in .dic"},
+      {"output in no folder", "cheese\tkase\n", {}, "", 2, "is no folder"},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -199,8 +200,10 @@ TEST_F(WordToolImport, WhatCannotBeCarriedOverIsRefusedWithItsLine) {
     if (!c.charset.empty()) folder.Write("charset.nor", c.charset);
     std::vector<std::string> arguments = {"import"};
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-    arguments.insert(arguments.end(),
-                     {"in.txt", std::string(c.name) == "output not .dic" ? "out.txt" : "out.dic"});
+    const std::string name = c.name;
+    arguments.insert(arguments.end(), {"in.txt", name == "output not .dic"       ? "out.txt"
+                                                 : name == "output in no folder" ? "none/out.dic"
+                                                                                 : "out.dic"});
     const ToolRun run = Tool(arguments);
     EXPECT_EQ(run.code, c.code) << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;

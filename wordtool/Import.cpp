@@ -162,6 +162,11 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
   }
   const std::filesystem::path output(options.Output);
   const std::filesystem::path folder = output.has_parent_path() ? output.parent_path() : ".";
+  std::error_code folderError;
+  if (!std::filesystem::is_directory(folder, folderError)) {
+    err << "verbamesh-words import: " << folder.string() << " is no folder\n";
+    return 2;
+  }
   if (!options.Force && std::filesystem::symlink_status(output).type() !=
                             std::filesystem::file_type::not_found) {
     err << "verbamesh-words import: " << options.Output << " exists; --force replaces it\n";
