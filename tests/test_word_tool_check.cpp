@@ -34,6 +34,15 @@ std::string GoodPairs(int count, int first = 0) {
   return text;
 }
 
+// 45 answers of nine letters: no 10 x 10 grid holds ten of them, larger grids hardly.
+std::string LongAnswers() {
+  std::string text;
+  for (int n = 0; n < 45; ++n)
+    text += "w" + std::to_string(n) + " - " + std::string(1, char('a' + n % 26)) +
+            std::string(1, char('a' + n / 26)) + "qqqqqxz\n";
+  return text;
+}
+
 // Two good lines, the fixture's lines from line 3 on, and 118 good lines after them; or, for
 // what ends the reading, 120 good lines first.
 std::string WithGoodLines(const std::string& bad, bool atEnd) {
@@ -150,15 +159,8 @@ TEST_F(WordToolCheck, EachFaultOfAFileOrTheFolderIsFound) {
       {"hidden file", {{".list.dic", GoodPairs(100)}}, {{FindingKind::NotListed, 0}}, ".list.dic"},
       {"too few pairs for 15 x 15 and 20 x 20", {{"few.dic", GoodPairs(21)}},
        {{FindingKind::TooFewPairs, 0}}, "few.dic"},
-      // Ten letters of nine: no 10 x 10 grid holds ten of them, larger grids hardly.
-      {"answers too long to cross", {{"long.dic", [] {
-          std::string text;
-          for (int n = 0; n < 45; ++n) text += "w" + std::to_string(n) + " - " +
-                                               std::string(1, char('a' + n % 26)) +
-                                               std::string(1, char('a' + n / 26)) + "qqqqqxz\n";
-          return text;
-        }()}},
-       {{FindingKind::SlowBuild, 0}}, "long.dic"},
+      {"answers too long to cross", {{"long.dic", LongAnswers()}}, {{FindingKind::SlowBuild, 0}},
+       "long.dic"},
       {"charset.nor that cannot be read", {{"list.dic", GoodPairs(100)}, {"charset.nor/", ""}},
        {{FindingKind::CharsetUnreadable, 0}}, "charset.nor"},
   };
@@ -176,6 +178,28 @@ TEST_F(WordToolCheck, EachFaultOfAFileOrTheFolderIsFound) {
     EXPECT_EQ(KindsAndLines(result), c.expected) << Describe(result);
     for (const Finding& f : result.Found) EXPECT_EQ(f.File, c.file);
   }
+}
+
+TEST_F(WordToolCheck, TheBuildsOfACheckStopAtItsBudget) {
+  // Each slow list costs two cancelled builds a size; the good one after them finds the budget
+  // spent, and so do the lists together.
+  for (const char* name : {"a.dic", "b.dic", "c.dic"}) dir.Write(name, LongAnswers());
+  dir.Write("d.dic", GoodPairs(100));
+  const CheckResult result = CheckFolder(".");
+  long long attempts = 0;
+  int builds = 0;
+  for (const BuildReport& report : result.Builds) {
+    attempts += report.Trials.Attempts;
+    for (const SizeTrial& size : report.Trials.Sizes) builds += size.Run + 1;
+  }
+  EXPECT_LE(attempts, CheckBuildBudget + builds);  // the cancelling pump of each build
+  ASSERT_EQ(result.Builds.size(), 5u);
+  EXPECT_EQ(result.Builds[0].Trials.Sizes[0].Verdict, TrialVerdict::Slow);
+  for (const BuildReport& report : {result.Builds[3], result.Builds[4]})
+    for (const SizeTrial& size : report.Trials.Sizes)
+      EXPECT_EQ(size.Verdict, TrialVerdict::NotMeasured) << report.Subject << " at " << size.Size;
+  // What is not measured is no finding.
+  for (const Finding& f : result.Found) EXPECT_NE(f.File, "d.dic") << f.Message;
 }
 
 TEST_F(WordToolCheck, FilesTheGameCannotOpenOrListAreNamed) {

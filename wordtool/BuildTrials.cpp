@@ -16,13 +16,18 @@ namespace {
 class TrialWindow : public QuietBuildWindow {
  public:
   void ShowMessage(const std::string&) override { refused = true; }  // "Not enough words!"
+  explicit TrialWindow(long long bound) : bound_(bound) {}
+
   // The generator pumps once per attempt; Cancel is pressed once the bound is passed.
   void ProcessMessages() override {
-    if (++pumps > TrialBound) CancelBuild = 1;
+    if (++pumps > bound_) CancelBuild = 1;
   }
 
   long long pumps = 0;
   bool refused = false;
+
+ private:
+  long long bound_;
 };
 
 // The value at the given share of the sorted attempts by nearest rank.
@@ -34,7 +39,7 @@ long long AtShare(const std::vector<long long>& sorted, int percent) {
 // An unfinished build counts as longer than any finished one.
 constexpr long long PastBound = TrialBound + 1;
 
-SizeTrial TrySize(std::int32_t n, PoolTrials& all) {
+SizeTrial TrySize(std::int32_t n, PoolTrials& all, long long& budget) {
   SizeTrial trial;
   trial.Size = n;
   GridSize = n;
@@ -43,21 +48,29 @@ SizeTrial TrySize(std::int32_t n, PoolTrials& all) {
   for (int seed = 1; seed <= TrialSeeds; ++seed) {
     ClearGrid();
     SeedRandom(static_cast<std::uint32_t>(seed));
-    TrialWindow window;
+    // A spent budget still lets the generator say whether the pool is large enough.
+    const long long bound = std::clamp(budget, 0LL, TrialBound);
+    TrialWindow window(bound);
     BuildCrossword(window);
     trial.PairsNeeded = WordTarget;
     if (window.refused) {
       trial.Verdict = TrialVerdict::TooFewPairs;
       return trial;
     }
-    ++trial.Run;
     all.Attempts += window.pumps;
+    budget -= window.pumps;
     const bool finished = PlacedCount == WordTarget;
+    if (!finished && bound < TrialBound) {
+      trial.Verdict = TrialVerdict::NotMeasured;  // cancelled by the budget, not by the bound
+      break;
+    }
+    ++trial.Run;
     if (finished) ++trial.Finished;
     attempts.push_back(finished ? window.pumps : PastBound);
     if (trial.Run - trial.Finished >= unfinishedPastPercentile) break;  // the 90th is past already
   }
   ClearGrid();
+  if (trial.Verdict == TrialVerdict::NotMeasured) return trial;
   std::sort(attempts.begin(), attempts.end());
   if (trial.Run == TrialSeeds) {
     const long long median = AtShare(attempts, 50);
@@ -86,10 +99,10 @@ std::string Time(long long attempts, double rate) {
 
 }  // namespace
 
-PoolTrials TryBuilds() {
+PoolTrials TryBuilds(long long& budget) {
   PoolTrials all;
   const auto start = std::chrono::steady_clock::now();
-  for (const std::int32_t n : GridSizes) all.Sizes.push_back(TrySize(n, all));
+  for (const std::int32_t n : GridSizes) all.Sizes.push_back(TrySize(n, all, budget));
   all.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return all;
 }
@@ -100,6 +113,7 @@ const char* NameOf(TrialVerdict verdict) {
     case TrialVerdict::SlowAtTimes: return "slow-at-times";
     case TrialVerdict::Slow: return "slow";
     case TrialVerdict::TooFewPairs: return "too-few-pairs";
+    case TrialVerdict::NotMeasured: return "not-measured";
   }
   return "unknown";
 }
@@ -112,6 +126,9 @@ std::string VerdictLine(const SizeTrial& trial, double rate) {
   const std::string size = std::to_string(trial.Size) + " x " + std::to_string(trial.Size) + ": ";
   const std::string bound = Thousands(TrialBound) + " attempts (" + Time(TrialBound, rate) + ")";
   switch (trial.Verdict) {
+    case TrialVerdict::NotMeasured:
+      return size + "not measured: the check's builds took the " + Thousands(CheckBuildBudget) +
+             " attempts they may take together";
     case TrialVerdict::TooFewPairs:
       return size + "cannot build: \"Not enough words!\", it needs at least " +
              std::to_string(trial.PairsNeeded) + " pairs";

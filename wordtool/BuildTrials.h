@@ -14,7 +14,11 @@ inline constexpr int TrialSeeds = 10;
 // thousand; lists that build for minutes need hundreds of millions.
 inline constexpr long long TrialBound = 500'000;
 
-enum class TrialVerdict { Quick, SlowAtTimes, Slow, TooFewPairs };
+// Attempts that all the builds of one check take at most together, so that a folder of many lists
+// that build slowly is still checked within a second or two. The shipped lists take a third of it.
+inline constexpr long long CheckBuildBudget = 8'000'000;
+
+enum class TrialVerdict { Quick, SlowAtTimes, Slow, TooFewPairs, NotMeasured };
 
 struct SizeTrial {
   std::int32_t Size = 0;
@@ -32,8 +36,9 @@ struct PoolTrials {
   double Seconds = 0;      // the builds' time
 };
 
-// Builds from the pool as it stands, at every size a player can choose. Leaves the grid cleared.
-PoolTrials TryBuilds();
+// Builds from the pool as it stands, at every size a player can choose, taking the attempts out of
+// budget; a size the budget does not cover is not measured. Leaves the grid cleared.
+PoolTrials TryBuilds(long long& budget);
 
 const char* NameOf(TrialVerdict verdict);
 

@@ -64,8 +64,8 @@ struct PoolSource {
 
 class FolderCheck {
  public:
-  FolderCheck(std::string shownFolder, CheckResult& result)
-      : shownFolder_(std::move(shownFolder)), result_(result) {}
+  FolderCheck(std::string shownFolder, CheckResult& result, long long& budget)
+      : shownFolder_(std::move(shownFolder)), result_(result), budget_(budget) {}
 
   // names: relative to the working directory, which is the folder.
   void Run(const std::vector<std::string>& names, bool wholeFolder) {
@@ -171,14 +171,14 @@ class FolderCheck {
   }
 
   void Build(const std::string& subject) {
-    BuildReport report{subject, PoolCount, TryBuilds()};
+    BuildReport report{subject, PoolCount, TryBuilds(budget_)};
     for (const SizeTrial& size : report.Trials.Sizes) {
       if (size.Verdict == TrialVerdict::TooFewPairs)
         Note(FindingKind::TooFewPairs, subject, 0,
              "at " + std::to_string(size.Size) + " x " + std::to_string(size.Size) + " the game " +
                  "says \"Not enough words!\": " + std::to_string(PoolCount) + " pairs, " +
                  std::to_string(size.PairsNeeded) + " needed");
-      else if (size.Verdict != TrialVerdict::Quick)
+      else if (size.Verdict == TrialVerdict::SlowAtTimes || size.Verdict == TrialVerdict::Slow)
         Note(FindingKind::SlowBuild, subject, 0, "builds slowly at " + std::to_string(size.Size) +
                                                      " x " + std::to_string(size.Size));
     }
@@ -187,6 +187,7 @@ class FolderCheck {
 
   std::string shownFolder_;
   CheckResult& result_;
+  long long& budget_;  // attempts the builds of the whole check may still take
   std::map<std::string, ScannedDictionary> scanned_;
 };
 
@@ -242,7 +243,8 @@ void WriteJson(const CheckResult& result, std::ostream& out) {
   for (std::size_t i = 0; i < result.Builds.size(); ++i) {
     const BuildReport& report = result.Builds[i];
     out << (i ? "," : "") << "\n    {\"subject\": " << JsonString(Shown(report.Subject))
-        << ", \"pairs\": " << report.Pairs << ", \"sizes\": [";
+        << ", \"pairs\": " << report.Pairs << ", \"attempts\": " << report.Trials.Attempts
+        << ", \"sizes\": [";
     for (std::size_t k = 0; k < report.Trials.Sizes.size(); ++k) {
       const SizeTrial& s = report.Trials.Sizes[k];
       auto ms = [&](const std::optional<long long>& attempts) {
@@ -261,6 +263,7 @@ void WriteJson(const CheckResult& result, std::ostream& out) {
     out << "]}";
   }
   out << (result.Builds.empty() ? "" : "\n  ") << "],\n  \"bound_attempts\": " << TrialBound
+      << ",\n  \"budget_attempts\": " << CheckBuildBudget
       << ",\n  \"attempts_per_second\": " << static_cast<long long>(result.AttemptsPerSecond)
       << "\n}\n";
 }
@@ -280,7 +283,8 @@ CheckResult CheckFolder(const std::filesystem::path& folder) {
     }
     std::sort(names.begin(), names.end());
     const std::string shown = folder == "." ? "" : folder.string();
-    FolderCheck(shown, result).Run(names, true);
+    long long budget = CheckBuildBudget;
+    FolderCheck(shown, result, budget).Run(names, true);
   }
   FinishRates(result);
   return result;
@@ -293,9 +297,10 @@ CheckResult CheckFiles(const std::vector<std::filesystem::path>& files) {
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     byFolder[folder].push_back(file.filename().native());
   }
+  long long budget = CheckBuildBudget;
   for (const auto& [folder, names] : byFolder) {
     WorkingFolder inside(folder);
-    FolderCheck(folder == "." ? "" : folder.string(), result).Run(names, false);
+    FolderCheck(folder == "." ? "" : folder.string(), result, budget).Run(names, false);
   }
   FinishRates(result);
   return result;
