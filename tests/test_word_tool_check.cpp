@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -283,6 +285,19 @@ TEST_F(WordToolCheck, JsonHoldsTheFindingsAndTheBuilds) {
     EXPECT_GT(sizes[k]["p90_attempts"].toInt(), 0);
   }
   EXPECT_GT(document.object()["attempts_per_second"].toDouble(), 0);
+}
+
+TEST(WordToolManual, NamesEveryKindOfFindingAndEveryVerdict) {
+  std::ifstream in(VERBAMESH_WORDS_MAN_PAGE);
+  ASSERT_TRUE(in) << VERBAMESH_WORDS_MAN_PAGE;
+  std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // groff writes a hyphen as \-; the names are written without.
+  for (const FindingKindName& kind : FindingKindNames)
+    EXPECT_NE(page.find(kind.Name), std::string::npos) << kind.Name;
+  for (const TrialVerdict verdict : {TrialVerdict::Quick, TrialVerdict::SlowAtTimes,
+                                     TrialVerdict::Slow, TrialVerdict::TooFewPairs,
+                                     TrialVerdict::NotMeasured})
+    EXPECT_NE(page.find(NameOf(verdict)), std::string::npos) << NameOf(verdict);
 }
 
 }  // namespace

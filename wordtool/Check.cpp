@@ -257,7 +257,7 @@ void WriteJson(const CheckResult& result, std::ostream& out) {
           << ", \"median_attempts\": " << JsonOptional(s.MedianAttempts)
           << ", \"p90_attempts\": " << JsonOptional(s.Percentile90Attempts)
           << ", \"median_ms\": " << ms(s.MedianAttempts) << ", \"p90_ms\": "
-          << ms(s.Percentile90Attempts) << ", \"line\": "
+          << ms(s.Percentile90Attempts) << ", \"text\": "
           << JsonString(VerdictLine(s, result.AttemptsPerSecond)) << "}";
     }
     out << "]}";

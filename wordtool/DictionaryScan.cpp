@@ -2,6 +2,7 @@
 #include "wordtool/DictionaryScan.h"
 
 #include <QByteArrayView>
+#include <algorithm>
 #include <QStringDecoder>
 #include <fstream>
 #include <iterator>
@@ -214,5 +215,7 @@ Findings LineFindings(const ScannedDictionary& file, const std::string& shownNam
                          piecesText(line) + ")"});
   }
   Utf8Findings(readable, shownName, found);
+  std::stable_sort(found.begin(), found.end(),
+                   [](const Finding& a, const Finding& b) { return a.Line < b.Line; });
   return found;
 }

@@ -7,6 +7,8 @@
 #include "wordtool/WordTool.h"
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);  // the system's locale and code pages for Qt
+  // As the game's application does, this sets the C library's locale from the environment, which
+  // the readers' character classes follow.
+  QCoreApplication application(argc, argv);
   return RunWordTool(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }
