@@ -291,7 +291,7 @@ TEST(WordToolManual, NamesEveryKindOfFindingAndEveryVerdict) {
   std::ifstream in(VERBAMESH_WORDS_MAN_PAGE);
   ASSERT_TRUE(in) << VERBAMESH_WORDS_MAN_PAGE;
   std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  // groff writes a hyphen as \-; the names are written without.
+  // The page writes the names with plain hyphens, as --json does.
   for (const FindingKindName& kind : FindingKindNames)
     EXPECT_NE(page.find(kind.Name), std::string::npos) << kind.Name;
   for (const TrialVerdict verdict : {TrialVerdict::Quick, TrialVerdict::SlowAtTimes,
