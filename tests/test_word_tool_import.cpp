@@ -186,6 +186,11 @@ TEST_F(WordToolImport, WhatCannotBeCarriedOverIsRefusedWithItsLine) {
       {"a line of 79 bytes", "c\t" + std::string(75, 'a') + "\n", {}, "", 1,
        "in.txt:1: the line would be 79 bytes"},
       {"no separator", "cheese\n", {}, "", 1, "in.txt:1: no tab, comma"},
+      {"more than 1000 pairs", [] {
+         std::string text;
+         for (int n = 0; n < 1002; ++n) text += "w" + std::to_string(n) + "\tx\n";
+         return text;
+       }(), {}, "", 1, "in.txt:1001: more than 1000 pairs"},
       {"not UTF-8", "cheese\tk\xe4se\n", {}, "", 2, "not UTF-8"},
       {"unknown KVTML language", "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\">"
        "<locale>en</locale></identifier></identifiers><entries/></kvtml>", {"--answers", "fr"},

@@ -14,6 +14,7 @@
 #include "words/CategoryListing.h"
 #include "words/LineReader.h"
 #include "words/NationalLetters.h"
+#include "words/WordPool.h"
 #include "wordtool/ImportSource.h"
 #include "wordtool/NationalLetterPlan.h"
 #include "wordtool/SafeWrite.h"
@@ -259,6 +260,11 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
       refused.push_back({pair.Line, "the line would be " + std::to_string(line.size()) +
                                         " bytes; the game takes at most " +
                                         std::to_string(LineBufferSize - 2) + " and a line feed"});
+      continue;
+    }
+    if (written == PoolCapacity) {
+      refused.push_back({pair.Line, "more than " + std::to_string(PoolCapacity) +
+                                        " pairs, and the game keeps no more"});
       continue;
     }
     dictionary += line + "\n";
