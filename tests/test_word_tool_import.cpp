@@ -113,9 +113,12 @@ TEST_F(WordToolImport, EveryInputFormatGivesTheSameDictionary) {
       "  </entry>\n"
       "  <entry id=\"1\">\n"
       "   <translation id=\"0\"><text>street</text></translation>\n"
-      "   <translation id=\"1\"><text>Straße</text></translation>\n"
+      "   <translation id=\"1\"><text>Straße</text><comment>die</comment></translation>\n"
       "  </entry>\n"
       " </entries>\n"
+      " <lessons>\n"
+      "  <container><name>Town</name><entry id=\"0\"/><entry id=\"1\"/></container>\n"
+      " </lessons>\n"
       "</kvtml>\n";
   const std::string expected = "cheese - kAse\nstreet - straSe\n";
   struct FormatCase {
@@ -186,6 +189,15 @@ TEST_F(WordToolImport, WhatCannotBeCarriedOverIsRefusedWithItsLine) {
       {"a line of 79 bytes", "c\t" + std::string(75, 'a') + "\n", {}, "", 1,
        "in.txt:1: the line would be 79 bytes"},
       {"no separator", "cheese\n", {}, "", 1, "in.txt:1: no tab, comma"},
+      {"no clue", "\tkase\n", {}, "", 1, "in.txt:1: no clue"},
+      {"no answer", "cheese\t \n", {}, "", 1, "in.txt:1: no answer"},
+      {"a control character in a clue", "\"che\x07se\",kase\n", {}, "", 1,
+       "in.txt:1: the clue \"che\x07se\" holds a control character"},
+      {"a KVTML entry without its answer",
+       "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"/><identifier id=\"1\"/>"
+       "</identifiers><entries>\n<entry id=\"0\"><translation id=\"0\"><text>cheese</text>"
+       "</translation></entry></entries></kvtml>", {"--format", "kvtml"}, "", 1,
+       "in.txt:2: the entry has no text in language 1"},
       {"more than 1000 pairs", [] {
          std::string text;
          for (int n = 0; n < 1002; ++n) text += "w" + std::to_string(n) + "\tx\n";

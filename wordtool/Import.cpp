@@ -109,6 +109,12 @@ bool HasSeparator(const QString& text) {
   return false;
 }
 
+bool HasControl(const QString& text) {
+  for (const QChar c : text)
+    if (c.category() == QChar::Other_Control) return true;
+  return false;
+}
+
 // One pair on its way to the file: the answer in lower case, national letters still as they are.
 struct PendingPair {
   int Line;
@@ -192,6 +198,15 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
   for (const SourcePair& pair : source.Pairs) {
     const QString clue = pair.Clue.normalized(QString::NormalizationForm_C);
     QString answer = pair.Answer.normalized(QString::NormalizationForm_C).toLower();
+    if (clue.isEmpty() || answer.isEmpty()) {
+      refused.push_back({pair.Line, clue.isEmpty() ? "no clue" : "no answer"});
+      continue;
+    }
+    if (HasControl(clue)) {
+      refused.push_back({pair.Line, "the clue \"" + clue.toStdString() +
+                                        "\" holds a control character"});
+      continue;
+    }
     if (HasSeparator(clue)) {
       refused.push_back({pair.Line, "the clue \"" + clue.toStdString() +
                                         "\" holds a space or a hyphen, which would split it"});
@@ -213,6 +228,10 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
       for (const QChar c : answer)
         if (!c.isSpace() && c != '-') joined += c;
       answer = joined;
+      if (answer.isEmpty()) {
+        refused.push_back({pair.Line, "no answer"});
+        continue;
+      }
     }
     bool good = true;
     for (const QChar c : answer) {

@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <array>
+#include <initializer_list>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -106,61 +108,78 @@ SourceText ReadLines(const QString& text, SourceFormat format) {
 // The text of each translation of an entry, by translation id.
 using Translations = std::map<QString, QString>;
 
+// The elements from the document's root down to the one read last, by name.
+class ElementPath {
+ public:
+  void Enter(QStringView name) { names_.push_back(name.toString()); }
+  void Leave() {
+    if (!names_.empty()) names_.pop_back();
+  }
+  // True when the innermost elements are these, the last the innermost.
+  bool EndsWith(std::initializer_list<const char16_t*> tail) const {
+    if (tail.size() > names_.size()) return false;
+    auto name = names_.end() - static_cast<std::ptrdiff_t>(tail.size());
+    for (const char16_t* expected : tail)
+      if (*name++ != QStringView(expected)) return false;
+    return true;
+  }
+
+ private:
+  std::vector<QString> names_;
+};
+
+// Lessons hold entries too, but only as references: the pairs are the entries of <entries>,
+// each text the one directly in a translation.
 SourceText ReadKvtml(const QString& text, const SourceOptions& options) {
   SourceText source;
   QXmlStreamReader xml(text);
   std::map<QString, QString> localeOfId;
-  QString currentIdentifier, currentTranslation;
+  ElementPath path;
+  QString identifier, translation;
   Translations entry;
   int entryLine = 0;
-  bool inEntry = false;
+  auto idOf = [&](const QString& language) {
+    if (localeOfId.count(language)) return language;
+    for (const auto& [id, locale] : localeOfId)
+      if (locale == language) return id;
+    return QString();
+  };
   while (!xml.atEnd()) {
     xml.readNext();
     if (xml.isStartElement()) {
-      const auto name = xml.name();
-      if (name == u"identifier") {
-        currentIdentifier = xml.attributes().value("id").toString();
-        localeOfId[currentIdentifier];
-      } else if (name == u"locale" && !currentIdentifier.isEmpty() && !inEntry) {
-        localeOfId[currentIdentifier] = xml.readElementText().trimmed();
-      } else if (name == u"entry") {
-        inEntry = true;
+      const QStringView name = xml.name();
+      if (name == u"locale" && path.EndsWith({u"identifiers", u"identifier"})) {
+        localeOfId[identifier] = xml.readElementText().trimmed();
+        continue;  // read to its end
+      }
+      if (name == u"text" && path.EndsWith({u"entries", u"entry", u"translation"})) {
+        entry[translation] = xml.readElementText().trimmed();
+        continue;
+      }
+      if (name == u"identifier" && path.EndsWith({u"identifiers"})) {
+        identifier = xml.attributes().value("id").toString();
+        localeOfId[identifier];
+      } else if (name == u"entry" && path.EndsWith({u"entries"})) {
         entry.clear();
         entryLine = static_cast<int>(xml.lineNumber());
-      } else if (name == u"translation" && inEntry) {
-        currentTranslation = xml.attributes().value("id").toString();
-      } else if (name == u"text" && inEntry && !currentTranslation.isEmpty()) {
-        entry[currentTranslation] = xml.readElementText().trimmed();
+      } else if (name == u"translation" && path.EndsWith({u"entries", u"entry"})) {
+        translation = xml.attributes().value("id").toString();
       }
+      path.Enter(name);
     } else if (xml.isEndElement()) {
-      const auto name = xml.name();
-      if (name == u"identifier") {
-        currentIdentifier.clear();
-      } else if (name == u"translation") {
-        currentTranslation.clear();
-      } else if (name == u"entry") {
-        inEntry = false;
-        auto idOf = [&](const QString& language) {
-          if (localeOfId.count(language)) return language;
-          for (const auto& [id, locale] : localeOfId)
-            if (locale == language) return id;
-          return QString();
-        };
-        const QString clueId = idOf(options.ClueLanguage);
-        const QString answerId = idOf(options.AnswerLanguage);
-        const auto clue = entry.find(clueId);
-        const auto answer = entry.find(answerId);
-        if (clue == entry.end() || clue->second.isEmpty() || answer == entry.end() ||
-            answer->second.isEmpty()) {
-          source.Refused.push_back({entryLine, "the entry has no text in language " +
-                                                   (clue == entry.end() || clue->second.isEmpty()
-                                                        ? options.ClueLanguage
-                                                        : options.AnswerLanguage)
-                                                       .toStdString()});
-          continue;
-        }
-        source.Pairs.push_back({entryLine, clue->second, answer->second});
+      path.Leave();
+      if (xml.name() != u"entry" || !path.EndsWith({u"entries"})) continue;
+      const auto clue = entry.find(idOf(options.ClueLanguage));
+      const auto answer = entry.find(idOf(options.AnswerLanguage));
+      const bool hasClue = clue != entry.end() && !clue->second.isEmpty();
+      const bool hasAnswer = answer != entry.end() && !answer->second.isEmpty();
+      if (!hasClue || !hasAnswer) {
+        source.Refused.push_back(
+            {entryLine, "the entry has no text in language " +
+                            (hasClue ? options.AnswerLanguage : options.ClueLanguage).toStdString()});
+        continue;
       }
+      source.Pairs.push_back({entryLine, clue->second, answer->second});
     }
   }
   if (xml.hasError()) {
@@ -168,22 +187,16 @@ SourceText ReadKvtml(const QString& text, const SourceOptions& options) {
                    std::to_string(xml.lineNumber());
     return source;
   }
-  auto known = [&](const QString& language) {
-    if (localeOfId.count(language)) return true;
+  for (const QString& language : {options.ClueLanguage, options.AnswerLanguage}) {
+    if (!idOf(language).isEmpty()) continue;
+    std::string languages;
     for (const auto& [id, locale] : localeOfId)
-      if (locale == language) return true;
-    return false;
-  };
-  for (const QString& language : {options.ClueLanguage, options.AnswerLanguage})
-    if (!known(language)) {
-      std::string languages;
-      for (const auto& [id, locale] : localeOfId)
-        languages += (languages.empty() ? "" : ", ") + id.toStdString() +
-                     (locale.isEmpty() ? "" : " (" + locale.toStdString() + ")");
-      source.Error = "the document has no language " + language.toStdString() +
-                     "; its languages: " + (languages.empty() ? "none" : languages);
-      return source;
-    }
+      languages += (languages.empty() ? "" : ", ") + id.toStdString() +
+                   (locale.isEmpty() ? "" : " (" + locale.toStdString() + ")");
+    source.Error = "the document has no language " + language.toStdString() +
+                   "; its languages: " + (languages.empty() ? "none" : languages);
+    return source;
+  }
   return source;
 }
 
