@@ -176,7 +176,8 @@ class FolderCheck {
       if (size.Verdict == TrialVerdict::TooFewPairs)
         Note(FindingKind::TooFewPairs, subject, 0,
              "at " + std::to_string(size.Size) + " x " + std::to_string(size.Size) + " the game " +
-                 "says \"Not enough words!\": " + std::to_string(PoolCount) + " pairs, " +
+                 "says \"Not enough words!\": " + std::to_string(PoolCount) +
+                 (PoolCount == 1 ? " pair, " : " pairs, ") +
                  std::to_string(size.PairsNeeded) + " needed");
       else if (size.Verdict == TrialVerdict::SlowAtTimes || size.Verdict == TrialVerdict::Slow)
         Note(FindingKind::SlowBuild, subject, 0, "builds slowly at " + std::to_string(size.Size) +
@@ -212,7 +213,7 @@ void WriteText(const CheckResult& result, std::ostream& out) {
     for (const SizeTrial& size : report.Trials.Sizes)
       out << report.Subject << ": " << VerdictLine(size, result.AttemptsPerSecond) << '\n';
   out << result.Found.size() << (result.Found.size() == 1 ? " finding" : " findings");
-  if (!result.Builds.empty()) {
+  if (result.AttemptsPerSecond > 0) {
     char rate[32];
     std::snprintf(rate, sizeof rate, "%.1f", result.AttemptsPerSecond / 1e6);
     out << "; the times at " << rate << " million attempts a second, as the builds ran here";

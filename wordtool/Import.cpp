@@ -315,7 +315,7 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
     err << "verbamesh-words import: " << error << "\n";
     return error.find("exists") != std::string::npos ? 1 : 2;
   }
-  out << "wrote " << written << " pairs to " << options.Output;
+  out << "wrote " << written << (written == 1 ? " pair to " : " pairs to ") << options.Output;
   if (skipped) out << ", left out " << skipped;
   if (!plan.Added.empty())
     out << "; charset.nor " << (existing.Exists ? "extended" : "created") << " with "
