@@ -161,11 +161,14 @@ class FolderCheck {
       const PoolSource& second = sources[j];
       if (acrossFilesOnly && first.File == second.File) return;
       const bool sameAnswer = WordPool[i].Answer == WordPool[j].Answer;
+      const bool sameClue = WordPool[i].Clue == WordPool[j].Clue;
       const std::string where =
           (first.File == second.File ? "line " : *second.File + ":") + std::to_string(second.Line);
       Note(FindingKind::Duplicate, *first.File, first.Line,
            ShownPair(WordPool[i]) + " and " + ShownPair(WordPool[j]) + " on " + where + " have " +
-               (sameAnswer ? "the same answer" : "the same clue") +
+               (sameAnswer && sameClue ? "the same clue and answer"
+                : sameAnswer           ? "the same answer"
+                                       : "the same clue") +
                ": Select categories shows \"Duplicate words\"");
     });
   }

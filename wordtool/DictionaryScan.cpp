@@ -139,8 +139,8 @@ void Utf8Findings(std::string_view bytes, const std::string& file, Findings& fou
   if (decoder.hasError()) return;
   const int line = 1 + static_cast<int>(std::count(bytes.begin(), high, '\n'));
   found.push_back({FindingKind::Utf8Text, file, line,
-                   "the file looks like UTF-8, which the game shows as two odd characters a "
-                   "letter; convert it with: mv " + file + " " + file + ".txt && verbamesh-words "
+                   "the file looks like UTF-8, which the game shows as two odd characters for "
+                   "each letter beyond a to z; convert it with: mv " + file + " " + file + ".txt && verbamesh-words "
                    "import " + file + ".txt " + file});
 }
 
