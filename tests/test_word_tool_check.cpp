@@ -216,6 +216,19 @@ TEST_F(WordToolCheck, FilesTheGameCannotOpenOrListAreNamed) {
   EXPECT_EQ(found, expected) << Describe(result);
 }
 
+TEST_F(WordToolCheck, MoreListsThanTheDialogShowsAreNamed) {
+  for (int n = 0; n <= 100; ++n) dir.Write("f" + std::to_string(1000 + n) + ".dic", GoodPairs(1, n));
+  const CheckResult result = CheckFolder(".");
+  int named = 0;
+  for (const Finding& f : result.Found)
+    if (f.Kind == FindingKind::NotListed) {
+      ++named;
+      EXPECT_EQ(f.File, ".");
+      EXPECT_NE(f.Message.find("101 word lists"), std::string::npos) << f.Message;
+    }
+  EXPECT_EQ(named, 1) << Describe(result);
+}
+
 TEST_F(WordToolCheck, FilesGivenByNameAreCheckedInTheirFolders) {
   std::filesystem::create_directory("sub");
   dir.Write("sub/list.dic", GoodPairs(50) + "cat\n");

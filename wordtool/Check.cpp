@@ -73,7 +73,7 @@ class FolderCheck {
     std::vector<std::string> listed;
     for (const std::string& name : names) {
       const CategoryListing listing = ListingOf(std::filesystem::directory_entry(name));
-      const std::string shown = Shown(name);
+      const std::string shown = PathOf(name);
       if (listing != CategoryListing::Listed)
         Note(FindingKind::NotListed, shown, 0, WhyNotListed(listing));
       ScannedDictionary file = ScanDictionary(name);
@@ -86,16 +86,18 @@ class FolderCheck {
       scanned_.emplace(name, std::move(file));
     }
     if (wholeFolder && static_cast<int>(listed.size()) > ListedCategoryCapacity)
-      Note(FindingKind::NotListed, shownFolder_, 0,
+      Note(FindingKind::NotListed, FolderName(), 0,
            std::to_string(listed.size()) + " word lists: Select categories lists only the first " +
                std::to_string(ListedCategoryCapacity));
     if (listed.size() > 1) CheckTogether(listed);
   }
 
  private:
-  std::string Shown(const std::string& name) const {
+  std::string PathOf(const std::string& name) const {
     return shownFolder_.empty() ? name : (std::filesystem::path(shownFolder_) / name).string();
   }
+
+  std::string FolderName() const { return shownFolder_.empty() ? "." : shownFolder_; }
 
   void Note(FindingKind kind, const std::string& file, int line, std::string message) {
     result_.Found.push_back({kind, file, line, std::move(message)});
@@ -106,7 +108,7 @@ class FolderCheck {
     try {
       ReadCharset();
     } catch (const CharsetError& error) {
-      Note(FindingKind::CharsetUnreadable, Shown("charset.nor"), 0,
+      Note(FindingKind::CharsetUnreadable, PathOf("charset.nor"), 0,
            std::string(error.what()) + ": the game says \"Charset file error!\"");
     }
   }
@@ -136,14 +138,14 @@ class FolderCheck {
     int pairs = 0;
     for (const std::string& name : listed) {
       const ScannedDictionary& file = scanned_.at(name);
-      shownNames.push_back(Shown(name));
+      shownNames.push_back(PathOf(name));
       const std::int32_t before = PoolCount;
       ReadDictionary(name);
       for (std::int32_t k = before; k < PoolCount; ++k)
         sources.push_back({&shownNames.back(), file.Pieces[k - before].Line});
       pairs += static_cast<int>(file.Pieces.size());
     }
-    const std::string subject = shownFolder_.empty() ? "." : shownFolder_;
+    const std::string subject = FolderName();
     if (pairs > PoolCapacity)
       Note(FindingKind::TooManyPairs, subject, 0,
            std::to_string(pairs) + " pairs in " + std::to_string(listed.size()) +
