@@ -38,11 +38,9 @@ const std::string HelpText =
     "please refer to readme.doc.";
 
 std::int32_t GridSizeOfItem(int itemIndex) {
-  switch (itemIndex) {
-    case 1: return 15;
-    case 2: return 20;
-    default: return 10;  // also -1, when the text was edited so that no item is selected
-  }
+  // -1 too, when the text was edited so that no item is selected
+  if (itemIndex < 0 || itemIndex >= static_cast<int>(GridSizes.size())) return GridSizes[0];
+  return GridSizes[static_cast<std::size_t>(itemIndex)];
 }
 
 }  // namespace

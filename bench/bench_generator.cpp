@@ -11,6 +11,7 @@
 
 #include "grid/Generator.h"
 #include "grid/Grid.h"
+#include "grid/QuietBuildWindow.h"
 #include "grid/Random.h"
 #include "reference/GeneratorPools.h"
 #include "reference/ReferenceGenerator.h"
@@ -19,19 +20,9 @@ namespace {
 
 // A window whose pump does nothing; it counts pumps (one per attempt) and clue-list clears (one
 // at the start and one per restart).
-class SilentBuildWindow : public BuildWindow {
+class SilentBuildWindow : public QuietBuildWindow {
  public:
-  void ShowMessage(const std::string&) override {}
-  void SetProgressMax(int) override {}
-  void SetProgressPosition(int) override {}
-  void SetProgressVisible(bool) override {}
-  void SetCancelVisible(bool) override {}
-  void RepaintCancel() override {}
-  void FocusCancel() override {}
-  void SetBuildingVisible(bool) override {}
-  void RepaintBuilding() override {}
   void ClearClues() override { ++clears; }
-  void AddClue(const std::string&) override {}
   void ProcessMessages() override { ++pumps; }
 
   long long pumps = 0;

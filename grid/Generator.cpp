@@ -38,10 +38,8 @@ bool FindStartFor(std::int32_t entry, BuildState& build, Start& found) {
   if (build.Work.KnownToFail(entry)) return false;
 
   const std::string& word = build.Work.WorkAnswers(entry);
-  // WordFits needs start plus length below n, so an empty word or one of n letters or more fits
-  // nowhere; the scan would try every cell in vain.
-  const bool canFit = !word.empty() && static_cast<std::int64_t>(word.size()) < GridSize;
-  if (canFit && build.Scan.FindFirstStart(word, found)) return true;
+  // A word that fits nowhere is not scanned for: the scan would try every cell in vain.
+  if (CanEverFit(word, GridSize) && build.Scan.FindFirstStart(word, found)) return true;
   build.Work.MarkFailed(entry);
   return false;
 }
@@ -80,6 +78,11 @@ void ShowBuildControls(BuildWindow& window, bool visible) {
 }
 
 }  // namespace
+
+bool CanEverFit(const std::string& answer, std::int32_t n) {
+  // WordFits needs start plus length below n.
+  return !answer.empty() && static_cast<std::int64_t>(answer.size()) < n;
+}
 
 void BuildCrossword(BuildWindow& window) {
   const std::int32_t n = GridSize;

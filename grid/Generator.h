@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "grid/BuildWindow.h"
 
@@ -11,6 +12,10 @@ extern std::uint8_t CancelBuild;
 extern std::uint8_t BuildRunning;
 
 inline constexpr int AttemptsBeforeRestart = 500;
+
+// False for an answer that fits nowhere on an n by n grid: an empty one, or one of n letters or
+// more (a word never reaches the last column or row).
+bool CanEverFit(const std::string& answer, std::int32_t n);
 
 void BuildCrossword(BuildWindow& window);
 

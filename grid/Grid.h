@@ -22,6 +22,9 @@ struct MatrWords {
   std::int32_t Direction = 0;
 };
 
+// The sizes a player can choose, in the order the size chooser lists them.
+inline constexpr std::array<std::int32_t, 3> GridSizes = {10, 15, 20};
+
 inline constexpr int MaxGridSize = 20;
 inline constexpr int MaxPlacedWords = MaxGridSize * MaxGridSize / 10;
 

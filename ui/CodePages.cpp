@@ -25,31 +25,6 @@ const char* CodePageOfLanguage(const QString& language) {
   return found == pages.end() ? "windows-1252" : found->second;
 }
 
-// The system's single-byte code page, from the user's locale.
-const char* SystemCodePage() {
-  static const char* const page = CodePageOfLanguage(QLocale::system().name().section('_', 0, 0));
-  return page;
-}
-
-// A font character-set number to the code page its bytes are drawn in.
-const char* CodePageOfCharset(std::uint8_t charset) {
-  switch (charset) {
-    case 1: return SystemCodePage();
-    case 77: return "macintosh";
-    case 161: return "windows-1253";
-    case 162: return "windows-1254";
-    case 163: return "windows-1258";
-    case 177: return "windows-1255";
-    case 178: return "windows-1256";
-    case 186: return "windows-1257";
-    case 204: return "windows-1251";
-    case 222: return "windows-874";
-    case 238: return "windows-1250";
-    case 255: return "IBM437";
-    default: return "windows-1252";
-  }
-}
-
 QString Decode(const char* page, const char* bytes, qsizetype size) {
   QStringDecoder decoder(page);
   if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Latin1);
@@ -62,6 +37,18 @@ QString FromCharsetByte(std::uint8_t charset, std::uint8_t byte) {
 }
 
 }  // namespace
+
+const char* SystemCodePage() {
+  static const char* const page = CodePageOfLanguage(QLocale::system().name().section('_', 0, 0));
+  return page;
+}
+
+const char* CodePageOfCharset(std::uint8_t charset) {
+  if (charset == 1) return SystemCodePage();
+  for (const CharsetCodePage& entry : CharsetCodePages)
+    if (entry.Charset == charset) return entry.CodePage;
+  return CharsetCodePages[0].CodePage;
+}
 
 QString FromSystemBytes(const std::string& bytes) {
   return Decode(SystemCodePage(), bytes.data(), static_cast<qsizetype>(bytes.size()));

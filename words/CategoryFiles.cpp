@@ -8,22 +8,14 @@
 #include <optional>
 
 #include "ui/AlphabeticalOrder.h"
+#include "words/CategoryListing.h"
 
 namespace {
 
-// Lower case only: the dialog appends ".dic" to a shown name, so "x.DIC" would not open again.
-const std::string Extension = ".dic";
-
 std::optional<QString> ShownName(const std::filesystem::directory_entry& entry) {
-  const std::string bytes = entry.path().filename().native();
-  if (!bytes.ends_with(Extension) || bytes.front() == '.') return {};  // dot files are hidden
-  std::error_code error;
-  if (!entry.is_regular_file(error)) return {};  // follows links; a dangling one is no file
-  // A name in another encoding than the file system's would be shown garbled and not open again.
-  const QByteArray raw = QByteArray::fromStdString(bytes);
-  const QString name = QFile::decodeName(raw);
-  if (QFile::encodeName(name) != raw) return {};
-  return name.chopped(static_cast<qsizetype>(Extension.size()));
+  if (ListingOf(entry) != CategoryListing::Listed) return {};
+  const QString name = QFile::decodeName(QByteArray::fromStdString(entry.path().filename().native()));
+  return name.chopped(static_cast<qsizetype>(CategoryExtension.size()));
 }
 
 // Keeps the alphabetically first names within the table's capacity.
@@ -51,5 +43,7 @@ CategoryFileList FindCategoryFiles() {
 }
 
 std::string CategoryFileName(const QString& shownName) {
-  return (QFile::encodeName(shownName) + QByteArray::fromStdString(Extension)).toStdString();
+  return (QFile::encodeName(shownName) +
+          QByteArray(CategoryExtension.data(), static_cast<qsizetype>(CategoryExtension.size())))
+      .toStdString();
 }

@@ -68,12 +68,16 @@ int LineReader::NextByte() {
 std::string_view LineReader::ReadLine() {
   std::memset(buffer_, 0, sizeof buffer_);
   if (!file_) return {};
+  pieceLine_ = lineFeeds_ + 1;
   int length = 0;
   while (length < LineBufferSize - 1) {
     const int c = NextByte();
     if (c == EOF) break;
     buffer_[length++] = static_cast<char>(c);
-    if (c == '\n') break;
+    if (c == '\n') {
+      ++lineFeeds_;
+      break;
+    }
   }
   // An all-zero buffer reads as empty, so a line whose first byte is 0 ends the reading.
   return {buffer_, std::strlen(buffer_)};

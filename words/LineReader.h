@@ -31,11 +31,20 @@ class LineReader {
   // True once a read failed for another reason than the end of the file.
   bool Failed() const { return failed_; }
 
+  // True once the end of the file or a byte 26 was reached. A line that starts with a zero byte
+  // ends the reading before that.
+  bool Ended() const { return ended_; }
+
+  // The line of the file, counted from 1, on which the piece ReadLine returned last began.
+  int LineNumber() const { return pieceLine_; }
+
  private:
   int NextByte();
 
   std::FILE* file_ = nullptr;
   bool ended_ = false;
   bool failed_ = false;
+  int lineFeeds_ = 0;
+  int pieceLine_ = 0;
   char buffer_[LineBufferSize] = {};
 };

@@ -50,13 +50,18 @@ void ReloadCategories(WordListWindow& window) {
   ReportDuplicates(window);
 }
 
-void ReportDuplicates(WordListWindow& window) {
+void ForEachDuplicate(const std::function<void(std::int32_t, std::int32_t)>& visit) {
   for (std::int32_t i = 0; i + 1 < PoolCount; ++i) {
     const Words& first = WordPool[i];
     for (std::int32_t j = i + 1; j < PoolCount; ++j) {
       const Words& second = WordPool[j];
-      if (first.Answer == second.Answer || first.Clue == second.Clue)
-        window.MessageBox(first.Clue + " - " + first.Answer, "Duplicate words");
+      if (first.Answer == second.Answer || first.Clue == second.Clue) visit(i, j);
     }
   }
+}
+
+void ReportDuplicates(WordListWindow& window) {
+  ForEachDuplicate([&window](std::int32_t i, std::int32_t) {
+    window.MessageBox(WordPool[i].Clue + " - " + WordPool[i].Answer, "Duplicate words");
+  });
 }

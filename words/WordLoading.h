@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class WordListWindow {
@@ -28,6 +29,10 @@ void LoadNationalLetters(WordListWindow& window);
 // Rebuilds the pool from Categories, reports files that do not open, shows the word count and
 // reports duplicate pairs.
 void ReloadCategories(WordListWindow& window);
+
+// Calls visit(i, j) for every two pool entries i < j with equal answers or equal clues, in the
+// order the duplicate report shows them.
+void ForEachDuplicate(const std::function<void(std::int32_t, std::int32_t)>& visit);
 
 // One box "clue - answer" per pair of pool entries with equal answers or equal clues.
 void ReportDuplicates(WordListWindow& window);

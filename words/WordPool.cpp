@@ -12,9 +12,9 @@ std::int32_t CategoryCount = 0;
 bool PoolOverflowed = false;
 
 namespace {
-
 // Space, hyphen and line feed cut a line; a run of them counts as one cut.
 constexpr std::string_view Delimiters = " -\n";
+}  // namespace
 
 std::string_view NextToken(std::string_view& rest) {
   const auto begin = rest.find_first_not_of(Delimiters);
@@ -29,7 +29,12 @@ std::string_view NextToken(std::string_view& rest) {
   return token;
 }
 
-}  // namespace
+Words SplitPair(std::string_view& rest) {
+  Words pair;
+  pair.Clue = NextToken(rest);
+  pair.Answer = NextToken(rest);
+  return pair;
+}
 
 bool ReadDictionary(const std::string& name) {
   LineReader reader;
@@ -41,9 +46,7 @@ bool ReadDictionary(const std::string& name) {
       PoolOverflowed = true;  // the pool is full: the rest of the file is not stored
       break;
     }
-    Words& pair = WordPool[PoolCount];
-    pair.Clue = NextToken(line);
-    pair.Answer = NextToken(line);
+    WordPool[PoolCount] = SplitPair(line);
     ++PoolCount;
   }
   return true;

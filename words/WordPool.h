@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct Words {
   std::string Clue;
@@ -20,6 +21,14 @@ extern std::int32_t CategoryCount;
 
 // Set by ReadDictionary when a line was left out because the pool was full; each load clears it.
 extern bool PoolOverflowed;
+
+// The next word of a line: a run of bytes between spaces, hyphens and line feeds (a run of those
+// counts as one cut). Empty when none is left; rest keeps what follows the word.
+std::string_view NextToken(std::string_view& rest);
+
+// The pair a line gives: its first word the clue, its second the answer; rest keeps the words
+// after them, which the pool ignores.
+Words SplitPair(std::string_view& rest);
 
 // Appends the pairs of one file to the pool; false if the file does not open.
 bool ReadDictionary(const std::string& name);

@@ -12,12 +12,14 @@ fail() {
 
 expected_files=(
   bin/verbamesh
+  bin/verbamesh-words
   lib/verbamesh/verbamesh
   share/applications/org.verbamesh.Verbamesh.desktop
   share/metainfo/org.verbamesh.Verbamesh.metainfo.xml
   share/icons/hicolor/scalable/apps/org.verbamesh.Verbamesh.svg
   share/icons/hicolor/64x64/apps/org.verbamesh.Verbamesh.png
   share/man/man6/verbamesh.6.gz
+  share/man/man1/verbamesh-words.1.gz
   share/doc/verbamesh/copyright
   share/doc/verbamesh/changelog.gz
   share/lintian/overrides/verbamesh

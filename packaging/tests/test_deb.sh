@@ -33,7 +33,7 @@ dpkg-deb -c "$deb" >"$work/contents"
 for f in "${expected_files[@]}"; do
   grep -Eq " \./usr/$f\$" "$work/contents" || fail "not in the package: /usr/$f"
 done
-for f in bin/verbamesh lib/verbamesh/verbamesh; do
+for f in bin/verbamesh bin/verbamesh-words lib/verbamesh/verbamesh; do
   grep -Eq "^-rwxr-xr-x root/root .* \./usr/$f\$" "$work/contents" || fail "/usr/$f is not rwxr-xr-x root"
 done
 if grep -v ' root/root ' "$work/contents"; then fail "files not owned by root"; fi

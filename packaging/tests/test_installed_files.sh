@@ -19,12 +19,17 @@ for name in pairs.tsv "${shipped_data[@]}"; do
   cmp -s "$2/$name" "$root/share/verbamesh/$name" || fail "share/verbamesh/$name differs from data/"
 done
 
-for f in bin/verbamesh lib/verbamesh/verbamesh; do
+for f in bin/verbamesh bin/verbamesh-words lib/verbamesh/verbamesh; do
   [[ -x $root/$f ]] || fail "not executable: $f"
 done
 head -n 1 "$root/bin/verbamesh" | grep -qx '#!/bin/sh' || fail "the launcher is no POSIX shell script"
-[[ $(head -c 4 "$root/lib/verbamesh/verbamesh" | od -An -c | tr -d ' ') == 177ELF ]] ||
-  fail "lib/verbamesh/verbamesh is no compiled program"
+for f in lib/verbamesh/verbamesh bin/verbamesh-words; do
+  [[ $(head -c 4 "$root/$f" | od -An -c | tr -d ' ') == 177ELF ]] || fail "$f is no compiled program"
+done
+
+# The installed word-list tool runs and finds nothing in the shipped lists.
+"$root/bin/verbamesh-words" check "$root/share/verbamesh" >/dev/null ||
+  fail "verbamesh-words check finds something in share/verbamesh"
 
 # The bitmap icon: a PNG of 64 by 64 pixels (width and height open its IHDR chunk).
 png=$root/share/icons/hicolor/64x64/apps/org.verbamesh.Verbamesh.png

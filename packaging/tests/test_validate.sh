@@ -18,8 +18,10 @@ appstreamcli validate --no-net "$root/share/metainfo/org.verbamesh.Verbamesh.met
   problems=1
 appstreamcli validate-tree --no-net "$1" || problems=1
 
-# The manual page formats without a single groff warning.
-out=$(gzip -dc "$root/share/man/man6/verbamesh.6.gz" | groff -man -Tutf8 -ww -z 2>&1) || problems=1
-if [[ -n $out ]]; then echo "$out"; problems=1; fi
+# The manual pages format without a single groff warning.
+for page in man6/verbamesh.6 man1/verbamesh-words.1; do
+  out=$(gzip -dc "$root/share/man/$page.gz" | groff -man -Tutf8 -ww -z 2>&1) || problems=1
+  if [[ -n $out ]]; then echo "$out"; problems=1; fi
+done
 
 exit "$problems"

@@ -1,0 +1,308 @@
+// verbamesh-words import and export: round trips in the Western and Central European code pages,
+// the input formats, and everything import refuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TestSupport.h"
+#include "wordtool/WordTool.h"
+
+namespace {
+
+std::string Read(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct ToolRun {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+ToolRun Tool(const std::vector<std::string>& arguments) {
+  ResetAllState();
+  std::ostringstream out, err;
+  const int code = RunWordTool(arguments, out, err);
+  return {code, out.str(), err.str()};
+}
+
+// The folder holds exactly these names: no temporary file was left behind.
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class WordToolImport : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetAllState(); }
+  ScratchDirectory dir;
+};
+
+struct RoundTripCase {
+  const char* name;
+  std::string exported;  // UTF-8 clue<TAB>answer lines, as export writes them
+  std::string dictionary;
+  std::string charset;
+};
+
+TEST_F(WordToolImport, ImportOfAnExportGivesTheSameBytes) {
+  const std::vector<RoundTripCase> cases = {
+      {"German in the Western code page",
+       "cheese\tkäse\nstreet\tstraße\nbridge\tbrücke\nbird\tvogel\noil\töl\n",
+       "cheese - kAse\nstreet - straSe\nbridge - brUcke\nbird - vogel\noil - Ol\n",
+       "0\nA 196\nS 223\nU 220\nO 214\n"},
+      {"Polish in the Central European code page",
+       "apple\tjabłko\nhand\tręka\nbread\tchleb\nwater\twoda\nhedgehog\tjeż\nsun\tsłońce\n",
+       "apple - jabAko\nhand - rEka\nbread - chleb\nwater - woda\nhedgehog - jeZ\nsun - sAoNce\n",
+       "238\nA 163\nE 202\nZ 175\nN 209\n"},
+      {"Czech in the Central European code page", "house\tdům\nfive\tpět\nlittle\tmálo\n",
+       "house - dUm\nfive - pEt\nlittle - mAlo\n", "238\nU 217\nE 204\nA 193\n"},
+  };
+  for (const RoundTripCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDirectory folder;
+    folder.Write("words.txt", c.exported);
+    std::filesystem::create_directories("first");
+    const ToolRun imported = Tool({"import", "words.txt", "first/list.dic"});
+    ASSERT_EQ(imported.code, 0) << imported.err;
+    EXPECT_EQ(Read("first/list.dic"), c.dictionary);
+    EXPECT_EQ(Read("first/charset.nor"), c.charset);
+
+    const ToolRun exported = Tool({"export", "first/list.dic"});
+    ASSERT_EQ(exported.code, 0) << exported.err;
+    EXPECT_EQ(exported.out, c.exported);
+
+    // Into a folder with the same charset.nor, and into an empty one.
+    folder.Write("export.txt", exported.out);
+    std::filesystem::create_directories("same");
+    std::filesystem::copy_file("first/charset.nor", "same/charset.nor");
+    std::filesystem::create_directories("empty");
+    for (const char* again : {"same", "empty"}) {
+      SCOPED_TRACE(again);
+      const std::string target = std::string(again) + "/list.dic";
+      ASSERT_EQ(Tool({"import", "export.txt", target}).code, 0);
+      EXPECT_EQ(Read(target), c.dictionary);
+      EXPECT_EQ(Read(std::string(again) + "/charset.nor"), c.charset);
+      EXPECT_EQ(Names(again), (std::vector<std::string>{"charset.nor", "list.dic"}));
+    }
+  }
+}
+
+TEST_F(WordToolImport, EveryInputFormatGivesTheSameDictionary) {
+  const std::string kvtml =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<kvtml version=\"2.0\">\n"
+      " <information><title>Test</title></information>\n"
+      " <identifiers>\n"
+      "  <identifier id=\"0\"><name>English</name><locale>en</locale></identifier>\n"
+      "  <identifier id=\"1\"><name>German</name><locale>de</locale></identifier>\n"
+      " </identifiers>\n"
+      " <entries>\n"
+      "  <entry id=\"0\">\n"
+      "   <translation id=\"0\"><text>cheese</text></translation>\n"
+      "   <translation id=\"1\"><text>Käse</text></translation>\n"
+      "  </entry>\n"
+      "  <entry id=\"1\">\n"
+      "   <translation id=\"0\"><text>street</text></translation>\n"
+      "   <translation id=\"1\"><text>Straße</text><comment>die</comment></translation>\n"
+      "  </entry>\n"
+      " </entries>\n"
+      " <lessons>\n"
+      "  <container><name>Town</name><entry id=\"0\"/><entry id=\"1\"/></container>\n"
+      " </lessons>\n"
+      "</kvtml>\n";
+  const std::string expected = "cheese - kAse\nstreet - straSe\n";
+  struct FormatCase {
+    const char* name;
+    std::string file;
+    std::string text;
+    std::vector<std::string> options;
+  };
+  const std::vector<FormatCase> cases = {
+      {"tab", "in.txt", "cheese\tKäse\r\n\r\nstreet\tStraße\r\n", {}},
+      {"CSV with quotes", "in.csv", "\"cheese\",\"Käse\"\nstreet,Straße\n", {}},
+      {"clue - answer", "in.txt", "cheese - Käse\nstreet - Straße\n", {}},
+      {"named format", "in.txt", "cheese - Käse\nstreet - Straße\n", {"--format", "dash"}},
+      {"KVTML, default languages", "in.kvtml", kvtml, {}},
+      {"KVTML by locale", "in.xml", kvtml, {"--clues", "en", "--answers", "de"}},
+      {"KVTML by id", "in.kvtml", kvtml, {"--format", "kvtml", "--clues", "0", "--answers", "1"}},
+  };
+  for (const FormatCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDirectory folder;
+    folder.Write(c.file, c.text);
+    std::vector<std::string> arguments = {"import"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    arguments.insert(arguments.end(), {c.file, "out.dic"});
+    const ToolRun run = Tool(arguments);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(Read("out.dic"), expected);
+  }
+  // The languages the other way round: the clues keep their case, the answers are lower-cased.
+  ScratchDirectory folder;
+  folder.Write("in.kvtml", kvtml);
+  ASSERT_EQ(Tool({"import", "--clues", "de", "--answers", "EN", "in.kvtml", "out.dic"}).code, 2);
+  ASSERT_EQ(Tool({"import", "--clues", "1", "--answers", "en", "in.kvtml", "out.dic"}).code, 0);
+  const std::string reversed = Read("out.dic");
+  EXPECT_TRUE(reversed.starts_with("K")) << reversed;
+  EXPECT_NE(reversed.find(" - cheese\nStra"), std::string::npos) << reversed;
+  EXPECT_TRUE(reversed.ends_with(" - street\n")) << reversed;
+}
+
+struct RefusalCase {
+  const char* name;
+  std::string input;
+  std::vector<std::string> options;
+  std::string charset;  // the folder's charset.nor before the import; empty: none
+  int code;
+  std::string message;  // a part of what is said on standard error
+};
+
+TEST_F(WordToolImport, WhatCannotBeCarriedOverIsRefusedWithItsLine) {
+  std::string greek;
+  const char* const letters[] = {"α", "β", "γ", "δ", "ε", "ζ", "η", "θ", "ι", "κ", "λ", "μ", "ν", "ξ",
+                                 "ο", "π", "ρ", "σ", "τ", "υ", "φ", "χ", "ψ", "ω", "ά", "έ", "ή"};
+  for (int k = 0; k < 27; ++k) greek += "w" + std::to_string(k) + "\t" + letters[k] + "a\n";
+  const std::vector<RefusalCase> cases = {
+      {"clue with a space", "ok\tgut\nice cream\teis\n", {}, "", 1, "in.txt:2: the clue"},
+      {"clue with a hyphen", "x-ray\troentgen\n", {}, "", 1, "in.txt:1: the clue \"x-ray\" holds"},
+      {"answer of several words", "post office\tpost\nstation\tder bahnhof\n", {"--format", "tab"},
+       "", 1, "in.txt:2: the answer \"der bahnhof\" has several words"},
+      {"answer with a hyphen", "ok\tgut\nxray\trönt-gen\n", {}, "", 1, "in.txt:2:"},
+      {"no letter", "rock\trock'n\n", {}, "", 1, "in.txt:1: the answer \"rock'n\" holds \"'\""},
+      {"letters of no common code page", "apple\tjabłko\nyear\taño\n", {}, "", 1,
+       "in no single-byte code page"},
+      {"more than 26 national letters", greek, {}, "", 1, "in.txt:27: the answer \"ήa\""},
+      {"not in the folder's code page", "year\taño\n", {}, "238\nA 163\n", 1,
+       "in.txt:1: the answer \"año\": 'ñ' is not in the code page of the folder's charset.nor"},
+      {"a letter charset.nor maps differently", "cheese\tkäse\n", {"--letter", "O=ä"},
+       "0\nO 214\n", 1, "charset.nor maps O to 214 already"},
+      {"a line of 79 bytes", "c\t" + std::string(75, 'a') + "\n", {}, "", 1,
+       "in.txt:1: the line would be 79 bytes"},
+      {"no separator", "cheese\n", {}, "", 1, "in.txt:1: no tab, comma"},
+      {"no clue", "\tkase\n", {}, "", 1, "in.txt:1: no clue"},
+      {"no answer", "cheese\t \n", {}, "", 1, "in.txt:1: no answer"},
+      {"a control character in a clue", "\"che\x07se\",kase\n", {}, "", 1,
+       "in.txt:1: the clue \"che\x07se\" holds a control character"},
+      {"a KVTML entry without its answer",
+       "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"/><identifier id=\"1\"/>"
+       "</identifiers><entries>\n<entry id=\"0\"><translation id=\"0\"><text>cheese</text>"
+       "</translation></entry></entries></kvtml>", {"--format", "kvtml"}, "", 1,
+       "in.txt:2: the entry has no text in language 1"},
+      {"more than 1000 pairs", [] {
+         std::string text;
+         for (int n = 0; n < 1002; ++n) text += "w" + std::to_string(n) + "\tx\n";
+         return text;
+       }(), {}, "", 1, "in.txt:1001: more than 1000 pairs"},
+      {"not UTF-8", "cheese\tk\xe4se\n", {}, "", 2, "not UTF-8"},
+      {"unknown KVTML language", "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\">"
+       "<locale>en</locale></identifier></identifiers><entries/></kvtml>", {"--answers", "fr"},
+       "", 2, "no language fr; its languages: 0 (en)"},
+      {"output not .dic", "cheese\tkase\n", {}, "", 2, "OUTPUT must end in .dic"},
+      {"output in no folder", "cheese\tkase\n", {}, "", 2, "is no folder"},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDirectory folder;
+    folder.Write("in.txt", c.input);
+    if (!c.charset.empty()) folder.Write("charset.nor", c.charset);
+    std::vector<std::string> arguments = {"import"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const std::string name = c.name;
+    arguments.insert(arguments.end(), {"in.txt", name == "output not .dic"       ? "out.txt"
+                                                 : name == "output in no folder" ? "none/out.dic"
+                                                                                 : "out.dic"});
+    const ToolRun run = Tool(arguments);
+    EXPECT_EQ(run.code, c.code) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    // Nothing written, charset.nor as it was.
+    EXPECT_FALSE(std::filesystem::exists("out.dic"));
+    EXPECT_EQ(std::filesystem::exists("charset.nor"), !c.charset.empty());
+    if (!c.charset.empty()) {
+      EXPECT_EQ(Read("charset.nor"), c.charset);
+    }
+  }
+}
+
+TEST_F(WordToolImport, SeveralWordsAreJoinedOrLeftOutWhenAsked) {
+  dir.Write("in.txt", "station\tder Bahnhof\nbread\tBrot\nx\tx-Strahl\n");
+  ASSERT_EQ(Tool({"import", "--multi-word", "join", "in.txt", "joined.dic"}).code, 0);
+  EXPECT_EQ(Read("joined.dic"), "station - derbahnhof\nbread - brot\nx - xstrahl\n");
+  const ToolRun skipped = Tool({"import", "--multi-word", "skip", "in.txt", "skipped.dic"});
+  ASSERT_EQ(skipped.code, 0);
+  EXPECT_EQ(Read("skipped.dic"), "bread - brot\n");
+  EXPECT_NE(skipped.err.find("in.txt:1: left out"), std::string::npos) << skipped.err;
+  EXPECT_NE(skipped.err.find("in.txt:3: left out"), std::string::npos) << skipped.err;
+}
+
+TEST_F(WordToolImport, AnExistingCharsetIsExtendedAndKeptAsItWas) {
+  // A and its later line stay as written; ö gets O, ß is already S.
+  const std::string before = "0\r\nA 196\r\nS 223";
+  dir.Write("charset.nor", before);
+  dir.Write("in.txt", "cheese\tkäse\noil\töl\nstreet\tstraße\n");
+  ASSERT_EQ(Tool({"import", "in.txt", "out.dic"}).code, 0);
+  EXPECT_EQ(Read("out.dic"), "cheese - kAse\noil - Ol\nstreet - straSe\n");
+  EXPECT_EQ(Read("charset.nor"), before + "\nO 214\n");
+  // A list without national letters leaves it alone.
+  dir.Write("plain.txt", "dog\tHund\n");
+  ASSERT_EQ(Tool({"import", "plain.txt", "plain.dic"}).code, 0);
+  EXPECT_EQ(Read("charset.nor"), before + "\nO 214\n");
+}
+
+TEST_F(WordToolImport, AnExistingFileIsReplacedOnlyWhenToldAndNeverThroughALink) {
+  dir.Write("in.txt", "dog\tHund\n");
+  dir.Write("out.dic", "old - alt\n");
+  const ToolRun refused = Tool({"import", "in.txt", "out.dic"});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_NE(refused.err.find("exists; --force replaces it"), std::string::npos);
+  EXPECT_EQ(Read("out.dic"), "old - alt\n");
+
+  ASSERT_EQ(Tool({"import", "--force", "in.txt", "out.dic"}).code, 0);
+  EXPECT_EQ(Read("out.dic"), "dog - hund\n");
+
+  // A link in the output's place is replaced by the file; what it pointed to stays as it was.
+  dir.Write("elsewhere.dic", "keep - this\n");
+  std::filesystem::create_symlink("elsewhere.dic", "linked.dic");
+  EXPECT_EQ(Tool({"import", "in.txt", "linked.dic"}).code, 1);
+  ASSERT_EQ(Tool({"import", "--force", "in.txt", "linked.dic"}).code, 0);
+  EXPECT_FALSE(std::filesystem::is_symlink("linked.dic"));
+  EXPECT_EQ(Read("linked.dic"), "dog - hund\n");
+  EXPECT_EQ(Read("elsewhere.dic"), "keep - this\n");
+  EXPECT_EQ(Names("."), (std::vector<std::string>{"elsewhere.dic", "in.txt", "linked.dic",
+                                                  "out.dic"}));
+}
+
+TEST_F(WordToolImport, ExportSaysWhatCharsetNorDoesNotDefine) {
+  dir.Write("list.dic", "cheese - kAse\nstreet - straSe\n");
+  dir.Write("charset.nor", "0\nA 196\n");
+  const ToolRun run = Tool({"export", "list.dic"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.out, "cheese\tkäse\nstreet\tstra\xef\xbf\xbd" "e\n");
+  EXPECT_NE(run.err.find("list.dic:2: S is not defined"), std::string::npos) << run.err;
+  EXPECT_EQ(Tool({"export", "missing.dic"}).code, 2);
+  EXPECT_EQ(Tool({"export"}).code, 2);
+}
+
+TEST_F(WordToolImport, EverySubcommandHasHelp) {
+  for (const char* command : {"check", "import", "export"}) {
+    SCOPED_TRACE(command);
+    const ToolRun run = Tool({command, "--help"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_TRUE(run.out.starts_with(std::string("Usage: verbamesh-words ") + command)) << run.out;
+  }
+  const ToolRun overview = Tool({"--help"});
+  EXPECT_EQ(overview.code, 0);
+  for (const char* command : {"check", "import", "export"})
+    EXPECT_NE(overview.out.find(std::string("  ") + command), std::string::npos);
+}
+
+}  // namespace
