@@ -145,6 +145,8 @@ void TForm1::Button5Click() {
 
 void TForm1::PaintBox1Paint() {
   if (!GridBitmap) return;  // the window has closed while a build or an entry still runs
+  // The picture is made at the screen's scale, so it goes onto the paint box pixel for pixel.
+  GridBitmap->SetDevicePixelRatio(PaintBox1->devicePixelRatioF());
   if (ComposeGridPicture(*GridBitmap, !ProgressBar1->isHidden()))
     PaintBox1->Surface().Draw(0, 0, GridBitmap->Image());
 }
