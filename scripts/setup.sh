@@ -5,6 +5,9 @@ set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 clang libclang-rt-14-dev
           desktop-file-utils appstream dpkg-dev file librsvg2-bin groff-base)
+# The tests on a real display: an X server, input events, screenshots and window properties, and a
+# headless Wayland compositor with Qt's Wayland platform.
+packages+=(xvfb xdotool x11-apps x11-utils weston qt6-wayland)
 packages+=("${VERBAMESH_EXTRA_PACKAGES[@]}")
 
 missing=()
