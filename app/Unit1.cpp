@@ -120,7 +120,9 @@ void TForm1::Button1Click() {
   if (Entering) return;
   if (BuildRunning) return;  // New inside the build's own message pump
   ClearGrid();
+  HoldClueList(true);
   BuildCrossword(*this);
+  HoldClueList(false);
   if (deferredGridSize_) {
     GridSize = *deferredGridSize_;
     deferredGridSize_.reset();
@@ -197,11 +199,29 @@ void TForm1::ClearClues() { ListBox1->clear(); }
 
 void TForm1::AddClue(const std::string& clue) { ListBox1->AddItem(clue); }
 
+// Repainting the clue list at every pump would cost most of a short build: the list is shown once
+// when the build ends, and a long build shows it every ClueListInterval meanwhile.
+void TForm1::HoldClueList(bool hold) {
+  cluesHeld_ = hold;
+  ListBox1->setUpdatesEnabled(!hold);  // enabling shows the whole list at the next pump
+  if (hold) sinceCluesShown_.start();
+}
+
 // Pumping costs far more than an attempt of the generator; once a millisecond is enough for the
 // window to stay alive and for Cancel to answer, while the build still tests CancelBuild at
 // every attempt.
 void TForm1::ProcessMessages() {
   if (sinceLastPump_.isValid() && sinceLastPump_.elapsed() < 1) return;
+  const bool showClues = cluesHeld_ && sinceCluesShown_.elapsed() >= ClueListInterval;
+  if (showClues) ListBox1->setUpdatesEnabled(true);
+  // The list lays out its new rows on a timer, which runs after the paints of this event
+  // processing: without laying them out first, the paint shows the rows of the layout before, and
+  // a build that adds or clears rows between every two pumps never shows one.
+  ListBox1->LayOutRows();
   QCoreApplication::processEvents();
+  if (showClues && cluesHeld_) {
+    ListBox1->setUpdatesEnabled(false);
+    sinceCluesShown_.start();
+  }
   sinceLastPump_.start();
 }

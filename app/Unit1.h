@@ -109,9 +109,15 @@ class TForm1 : public QWidget, public BuildWindow, public WordListWindow, public
  private:
   void CreateControls();
   void ConnectHandlers();
+  // Keeps the clue list from repainting while a build adds and clears its rows.
+  void HoldClueList(bool hold);
 
   KeyPreview keyPreview_;
   QElapsedTimer sinceLastPump_;
+  // How often a long build shows the clue list, in milliseconds.
+  static constexpr qint64 ClueListInterval = 100;
+  bool cluesHeld_ = false;
+  QElapsedTimer sinceCluesShown_;
   // A size chosen during a build; it takes effect when the build ends.
   std::optional<std::int32_t> deferredGridSize_;
   bool centred_ = false;
