@@ -12,6 +12,7 @@
 #include "app/Unit1.h"
 #include "display/ShippedLists.h"
 #include "grid/Grid.h"
+#include "play/EntryFlags.h"
 #include "support/TestSupport.h"
 #include "ui/Application.h"
 #include "words/Unit2.h"
@@ -32,20 +33,27 @@ QPoint CellInWindow(TForm1& form, int x, int y) {
   return form.PaintBox1->mapTo(&form, QPoint(centre.X, centre.Y));
 }
 
-// Keys reach the window as the platform delivers them, one per turn of entry mode's wait (a key
-// that arrives before the last one was taken is dropped, as a real flood of keys is); a national
-// letter (uppercase) with Shift.
+// Keys reach the window as the platform delivers them, each once entry mode has taken the one
+// before (a key that arrives earlier is dropped, as a real flood of keys is); a national letter
+// (uppercase) with Shift, Return at the end.
 void TypeAnswer(QWindow* window, const std::string& answer) {
-  int delay = 100;
-  for (const char c : answer) {
+  auto* typing = new QTimer(window);
+  typing->setInterval(10);
+  QObject::connect(typing, &QTimer::timeout, [typing, window, answer, next = std::size_t{0}]() mutable {
+    if (KeyReady) return;
+    if (next == answer.size()) {
+      QTest::keyClick(window, Qt::Key_Return);
+      typing->deleteLater();
+      typing->stop();
+      return;
+    }
+    const char c = answer[next++];
     const bool national = c >= 'A' && c <= 'Z';
     const char lower = national ? static_cast<char>(c - 'A' + 'a') : c;
-    QTimer::singleShot(delay += 30, [window, lower, national] {
-      QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_A + (lower - 'a')),
-                      national ? Qt::ShiftModifier : Qt::NoModifier);
-    });
-  }
-  QTimer::singleShot(delay + 30, [window] { QTest::keyClick(window, Qt::Key_Return); });
+    QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_A + (lower - 'a')),
+                    national ? Qt::ShiftModifier : Qt::NoModifier);
+  });
+  typing->start();
 }
 
 void Play(TForm1& form) {

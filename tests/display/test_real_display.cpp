@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GridGeometry.h"
@@ -189,14 +190,13 @@ class RealDisplay : public ::testing::Test {
     return false;
   }
 
-  // Picks the size with the chooser's list, presses New and waits for the grid of that size.
+  // Picks the size with the mouse wheel over the chooser (a step per notch, no list to wait for),
+  // presses New and waits for the grid of that size.
   void NewAt(unsigned long window, int item, int n) {
-    session->Click(window, SizeChooser);
     const int current = ShownSize(session->Shot(window));
     const int steps = item - (current == 15 ? 1 : current == 20 ? 2 : 0);
-    QStringList keys;
-    for (int i = 0; i < std::abs(steps); ++i) keys << (steps > 0 ? "Down" : "Up");
-    session->Keys(keys << "Return");
+    session->MovePointer(window, SizeChooser);
+    for (int i = 0; i < std::abs(steps); ++i) session->Run("xdotool", {"click", steps > 0 ? "5" : "4"});
     session->Click(window, NewButton);
     QImage shot;
     EXPECT_TRUE(XSession::WaitUntil([&] {
@@ -275,7 +275,16 @@ TEST_F(RealDisplay, TypesAWordWithANationalLetterThenChecksAndSolves) {
     ASSERT_LT(cursor->X + 1, 10);
     ASSERT_EQ(entry.Fill(cursor->X + 1, cursor->Y), Rgb(Colours::Aqua)) << "a word of one letter";
   }
-  session->Keys({"shift+a", "a", "Return"});
+  // One key at a time, each once the last one is on the grid: entry mode takes one key per wait,
+  // so keys that arrive together would be dropped.
+  for (const auto& [key, x] : {std::pair{"shift+a", cursor->X}, std::pair{"a", cursor->X + 1}}) {
+    session->Keys({key});
+    ASSERT_TRUE(XSession::WaitUntil([&] {
+      const GridShot entry(session->Shot(window), 10);
+      return entry.Ink(x, cursor->Y, entry.Fill(x, cursor->Y)).size() > 10;
+    })) << key << " did not show in its cell";
+  }
+  session->Keys({"Return"});
   QImage typed;
   ASSERT_TRUE(XSession::WaitUntil([&] {
     typed = session->Shot(window);
