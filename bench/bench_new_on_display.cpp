@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 #include <utility>
+
+#include <time.h>
 #include <vector>
 
 #include "ShippedData.h"
@@ -28,6 +30,14 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The processor time of this process: what a New costs the program itself, whatever else the
+// machine runs meanwhile (the X server's own work is not in it).
+double ProcessorMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double Percentile(std::vector<double> values, double fraction) {
   if (values.empty()) return 0;
@@ -56,16 +66,18 @@ void NewOnDisplay(benchmark::State& state) {
   form.ComboBox1Change();
   QCoreApplication::processEvents();
 
-  std::vector<double> milliseconds, shown;
+  std::vector<double> milliseconds, shown, processor;
   long long faults = 0;
   unsigned seed = 0;
   for (auto _ : state) {
     SeedRandom(++seed);
     const Clock::time_point start = Clock::now();
+    const double processorStart = ProcessorMilliseconds();
     form.Button1Click();
     const Clock::time_point built = Clock::now();
     QCoreApplication::processEvents();  // the finished window goes to the X server
     const Clock::time_point end = Clock::now();
+    processor.push_back(ProcessorMilliseconds() - processorStart);
     milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     shown.push_back(std::chrono::duration<double, std::milli>(end - built).count());
     if (PlacedCount != WordTarget) ++faults;
@@ -83,6 +95,8 @@ void NewOnDisplay(benchmark::State& state) {
   state.counters["max ms"] = *std::max_element(milliseconds.begin(), milliseconds.end());
   // Of that, the event processing after the build that shows the result.
   state.counters["show p50 ms"] = Percentile(shown, 0.50);
+  state.counters["cpu p50 ms"] = Percentile(processor, 0.50);
+  state.counters["cpu p99 ms"] = Percentile(processor, 0.99);
 }
 
 void BM_NewOnDisplay(benchmark::State& state) { NewOnDisplay<TForm1>(state); }
