@@ -209,7 +209,7 @@ void TForm1::HoldBuildScreen(bool hold) {
 
 // Enabling the updates of a held widget repaints it at the next event processing.
 void TForm1::ShowBuildScreen(bool show) {
-  ListBox1->viewport()->setUpdatesEnabled(show);
+  ListBox1->setUpdatesEnabled(show);  // its scroll bar too, which every new row moves
   ProgressBar1->setUpdatesEnabled(show);
 }
 
