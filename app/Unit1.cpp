@@ -119,7 +119,9 @@ void TForm1::Button1Click() {
   if (Entering) return;
   if (BuildRunning) return;  // New inside the build's own message pump
   ClearGrid();
+  HoldBuildScreen(true);
   BuildCrossword(*this);
+  HoldBuildScreen(false);
   if (deferredGridSize_) {
     GridSize = *deferredGridSize_;
     deferredGridSize_.reset();
@@ -144,6 +146,8 @@ void TForm1::Button5Click() {
 
 void TForm1::PaintBox1Paint() {
   if (!GridBitmap) return;  // the window has closed while a build or an entry still runs
+  // The picture is made at the screen's scale, so it goes onto the paint box pixel for pixel.
+  GridBitmap->SetDevicePixelRatio(PaintBox1->devicePixelRatioF());
   if (ComposeGridPicture(*GridBitmap, !ProgressBar1->isHidden()))
     PaintBox1->Surface().Draw(0, 0, GridBitmap->Image());
 }
@@ -170,12 +174,12 @@ void TForm1::SetWordCountCaption(const std::string& text) { Label1->SetCaption(t
 void TForm1::SetProgressMax(int value) { ProgressBar1->setMaximum(value); }
 
 // The bar would repaint itself at once on every new value, which costs more than placing the word;
-// an ordinary deferred update shows it at the next pump.
+// it shows the value with the build's next frame, or at the next pump outside New.
 void TForm1::SetProgressPosition(int value) {
   ProgressBar1->setUpdatesEnabled(false);
   ProgressBar1->setValue(value);
-  ProgressBar1->setUpdatesEnabled(true);
-  ProgressBar1->update();
+  ProgressBar1->setUpdatesEnabled(!buildScreenHeld_);
+  if (!buildScreenHeld_) ProgressBar1->update();
 }
 
 void TForm1::SetProgressVisible(bool visible) { ProgressBar1->setVisible(visible); }
@@ -194,11 +198,35 @@ void TForm1::ClearClues() { ListBox1->clear(); }
 
 void TForm1::AddClue(const std::string& clue) { ListBox1->AddItem(clue); }
 
+// Repainting the clue list and the progress bar at every pump would cost most of a short build:
+// New shows them once when the build ends, and a long build every BuildFrame meanwhile.
+void TForm1::HoldBuildScreen(bool hold) {
+  buildScreenHeld_ = hold;
+  ShowBuildScreen(!hold);
+  if (hold) sinceBuildFrame_.start();
+}
+
+// Enabling the updates of a held widget repaints it at the next event processing.
+void TForm1::ShowBuildScreen(bool show) {
+  ListBox1->setUpdatesEnabled(show);  // its scroll bar too, which every new row moves
+  ProgressBar1->setUpdatesEnabled(show);
+}
+
 // Pumping costs far more than an attempt of the generator; once a millisecond is enough for the
 // window to stay alive and for Cancel to answer, while the build still tests CancelBuild at
 // every attempt.
 void TForm1::ProcessMessages() {
   if (sinceLastPump_.isValid() && sinceLastPump_.elapsed() < 1) return;
+  const bool frame = buildScreenHeld_ && sinceBuildFrame_.elapsed() >= BuildFrame;
+  if (frame) ShowBuildScreen(true);
+  // The list lays out its new rows on a timer, which runs after the paints of this event
+  // processing: without laying them out first, the paint shows the rows of the layout before, and
+  // a build that adds or clears rows between every two pumps never shows one.
+  ListBox1->LayOutRows();
   QCoreApplication::processEvents();
+  if (frame && buildScreenHeld_) {
+    ShowBuildScreen(false);
+    sinceBuildFrame_.start();
+  }
   sinceLastPump_.start();
 }

@@ -109,9 +109,16 @@ class TForm1 : public QWidget, public BuildWindow, public WordListWindow, public
  private:
   void CreateControls();
   void ConnectHandlers();
+  // Keeps the clue list and the progress bar from repainting while a build changes them.
+  void HoldBuildScreen(bool hold);
+  void ShowBuildScreen(bool show);
 
   KeyPreview keyPreview_;
   QElapsedTimer sinceLastPump_;
+  // How often a long build shows the clue list and the progress bar, in milliseconds: a frame.
+  static constexpr qint64 BuildFrame = 16;
+  bool buildScreenHeld_ = false;
+  QElapsedTimer sinceBuildFrame_;
   // A size chosen during a build; it takes effect when the build ends.
   std::optional<std::int32_t> deferredGridSize_;
   bool centred_ = false;

@@ -10,7 +10,10 @@ build_packages=(g++ cmake ninja-build qt6-base-dev fonts-liberation2)
 # and the package checker, and the benchmark library, so that ./test also keeps the benchmark
 # programs building.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-               desktop-file-utils appstream dpkg-dev file groff-base lintian)
+               desktop-file-utils appstream dpkg-dev file groff-base lintian
+               # the tests on a real display: an X server, input events, screenshots and window
+               # properties, and a headless Wayland compositor with Qt's Wayland platform
+               xvfb xdotool x11-apps x11-utils weston qt6-wayland)
 bench_packages=(libbenchmark-dev)
 
 packages=()

@@ -6,7 +6,9 @@
 #include "ui/MessageBox.h"
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-  setApplicationName(ApplicationTitle);
+  // On X11 the application's name is the class part of WM_CLASS.
+  setApplicationName(DesktopId);
+  setDesktopFileName(DesktopId);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -4,6 +4,10 @@
 
 #include <QApplication>
 
+// The name of the menu entry, which the running window gives as its class (X11) and desktop file
+// name (Wayland), so that shells show the entry's icon and group the windows under it.
+inline constexpr const char* DesktopId = "org.verbamesh.Verbamesh";
+
 class Application : public QApplication {
   Q_OBJECT
 

@@ -1,4 +1,5 @@
-// An off-screen bitmap: an RGB32 image with a canvas, sized by width and height like the screen's.
+// An off-screen bitmap: an RGB32 image with a canvas, sized by width and height like the screen's,
+// in logical pixels; its image holds the device pixels of the ratio it is made for.
 #pragma once
 
 #include <QImage>
@@ -16,6 +17,9 @@ class Bitmap {
   // A new size gives a new, white picture; the canvas keeps its font, brush and pen.
   void SetWidth(int width);
   void SetHeight(int height);
+  double DevicePixelRatio() const { return ratio_; }
+  // A new ratio gives a new, white picture too.
+  void SetDevicePixelRatio(double ratio);
 
   Canvas& Surface() { return canvas_; }
   const QImage& Image() const { return image_; }
@@ -25,6 +29,7 @@ class Bitmap {
 
   int width_ = 0;
   int height_ = 0;
+  double ratio_ = 1.0;
   QImage image_;
   Canvas canvas_;
 };

@@ -6,18 +6,40 @@
 #include <cstdlib>
 
 #include "ui/CodePages.h"
+#include "ui/DevicePixels.h"
+
+namespace {
+
+// The image's pixels as they are, without its device pixel ratio; shares them, copies nothing.
+QImage DevicePixelsOf(const QImage& image) {
+  if (image.devicePixelRatio() == 1.0) return image;
+  return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                image.format());
+}
+
+}  // namespace
 
 Canvas::Canvas(QImage* target) : target_(target) {}
 
 void Canvas::Retarget(QImage* target) {
   painter_.reset();
+  deviceView_ = QImage();
+  viewBits_ = nullptr;
   target_ = target;
 }
 
+// The painter works on a view of the target's pixels at ratio 1, so that fills land on whole
+// device pixels and the target itself has no painter: a copy of it (the test's picture before a
+// change) shares its pixels until the next drawing asks for them and the target detaches.
 QPainter* Canvas::Painter() {
   if (!target_ || target_->isNull()) return nullptr;
-  if (!painter_) {
-    painter_.emplace(target_);
+  uchar* const bits = target_->bits();
+  if (!painter_ || bits != viewBits_) {
+    painter_.reset();
+    deviceView_ = QImage(bits, target_->width(), target_->height(), target_->bytesPerLine(),
+                         target_->format());
+    viewBits_ = bits;
+    painter_.emplace(&deviceView_);
     painter_->setRenderHint(QPainter::Antialiasing, false);
   }
   return &*painter_;
@@ -30,9 +52,10 @@ void Canvas::Changed() {
 void Canvas::Fill(int left, int top, int width, int height, const QColor& colour) {
   QPainter* p = Painter();
   if (!p) return;
-  const int x1 = std::max(left, 0), y1 = std::max(top, 0);
-  const int x2 = std::min(left + width, target_->width());
-  const int y2 = std::min(top + height, target_->height());
+  const QRect device = DeviceRect(left, top, left + width, top + height, Ratio());
+  const int x1 = std::max(device.left(), 0), y1 = std::max(device.top(), 0);
+  const int x2 = std::min(device.left() + device.width(), target_->width());
+  const int y2 = std::min(device.top() + device.height(), target_->height());
   if (x1 >= x2 || y1 >= y2) return;
   // Areas go through Qt's vectorised fill; outlines and lines, a pixel wide, are cheaper written
   // straight into the pixels. With the painter open the image holds its own pixels (copies of a
@@ -42,7 +65,7 @@ void Canvas::Fill(int left, int top, int width, int height, const QColor& colour
     return;
   }
   const QRgb pixel = colour.rgb();
-  uchar* const bits = target_->bits();
+  uchar* const bits = viewBits_;
   const qsizetype stride = target_->bytesPerLine();
   for (int y = y1; y < y2; ++y) {
     auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
@@ -104,7 +127,11 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
   QPainter* p = Painter();
   if (!p) return;
   p->setPen(font_.Colour());
+  // The glyphs are laid out in logical pixels and rasterised at the device's resolution.
+  const double ratio = Ratio();
+  if (ratio != 1.0) p->setTransform(QTransform::fromScale(ratio, ratio));
   for (const QGlyphRun& run : shaped.Glyphs) p->drawGlyphRun(QPointF(x, y), run);
+  if (ratio != 1.0) p->resetTransform();
   Changed();
 }
 
@@ -117,6 +144,8 @@ int Canvas::TextHeight(const std::string&) const { return font_.Face().Height();
 void Canvas::Draw(int x, int y, const QImage& image) {
   QPainter* p = Painter();
   if (!p || image.isNull()) return;
-  p->drawImage(x, y, image);
+  // Pixel for pixel: an image made at the same ratio lines up with what is drawn here.
+  const double ratio = Ratio();
+  p->drawImage(DeviceEdge(x, ratio), DeviceEdge(y, ratio), DevicePixelsOf(image));
   Changed();
 }

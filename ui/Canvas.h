@@ -1,5 +1,7 @@
 // A drawing surface over a QImage with the rules the program's drawing assumes: one-pixel outlines
 // inside the given rectangle, lines without their end point, text boxes filled with the brush.
+// Coordinates are logical pixels; an image with a device pixel ratio gets every logical pixel as
+// the device pixels between the mapped edges, and its glyphs at full resolution.
 #pragma once
 
 #include <QColor>
@@ -49,12 +51,17 @@ class Canvas {
   void SetChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
 
  private:
+  // A painter on the image's device pixels, with no scaling of its own.
   QPainter* Painter();
-  // Fills a rectangle, clipped to the image, straight into its pixels.
+  double Ratio() const { return target_ ? target_->devicePixelRatio() : 1.0; }
+  // Fills the device pixels of a logical rectangle, clipped to the image.
   void Fill(int left, int top, int width, int height, const QColor& colour);
   void Changed();
 
   QImage* target_;
+  // The target's pixels seen at ratio 1; follows the target when a copy of it made it detach.
+  QImage deviceView_;
+  uchar* viewBits_ = nullptr;
   std::optional<QPainter> painter_;
   CanvasFont font_;
   QColor brush_{255, 255, 255};

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "ui/Colours.h"
+#include "ui/DevicePixels.h"
 
 namespace {
 
@@ -68,8 +69,11 @@ void PaintSurface::paintEvent(QPaintEvent* event) {
   }
   inPaintEvent_ = false;
   FitImage();
+  // The whole image at the origin, clipped to the region to show: at the widget's own ratio that
+  // copies device pixel for device pixel, where a logical source rectangle could fall between them.
   QPainter painter(this);
-  painter.drawImage(event->rect().topLeft(), image_, event->rect());
+  painter.setClipRect(event->rect());
+  painter.drawImage(QPointF(0, 0), image_);
 }
 
 void PaintSurface::showEvent(QShowEvent* event) {
@@ -115,9 +119,14 @@ void PaintSurface::resizeEvent(QResizeEvent* event) {
   FitImage();
 }
 
+// The image has the device pixels of the screen the widget is on; a move to a screen of another
+// scale makes it anew, the old picture scaled into it until the next repaint.
 void PaintSurface::FitImage() {
-  if (image_.size() == size()) return;
-  QImage resized(size(), QImage::Format_RGB32);
+  const double ratio = devicePixelRatioF();
+  const QSize pixels = DeviceSize(size(), ratio);
+  if (image_.size() == pixels && image_.devicePixelRatio() == ratio) return;
+  QImage resized(pixels, QImage::Format_RGB32);
+  resized.setDevicePixelRatio(ratio);
   resized.fill(Colours::Face);
   canvas_.Retarget(nullptr);
   if (!image_.isNull()) {

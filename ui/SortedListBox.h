@@ -16,6 +16,9 @@ class SortedListBox : public QListWidget {
   int Count() const { return count(); }
   std::string ItemText(int index) const;
   bool Selected(int index) const;
+  // Lays out the rows added or removed since the last layout now, instead of at the next timer
+  // event: a paint before that would show the rows of the earlier layout.
+  void LayOutRows() { executeDelayedItemsLayout(); }
 
  signals:
   // A double click anywhere in the list, on an item or not, after the press has selected.

@@ -27,6 +27,7 @@ names=" $(sed -E 's/ \([^)]*\)//g; s/,//g' <<<"$depends") "
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 libc6 libstdc++6; do
   [[ $names == *" $needed "* ]] || fail "Depends lacks $needed"
 done
+[[ " $(field Recommends | tr -d ,) " == *" qt6-wayland "* ]] || fail "Recommends lacks qt6-wayland"
 
 # Contents: every installed file under /usr, root-owned; the two programs executable by all.
 dpkg-deb -c "$deb" >"$work/contents"

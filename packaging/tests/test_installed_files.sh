@@ -40,6 +40,9 @@ png=$root/share/icons/hicolor/64x64/apps/org.verbamesh.Verbamesh.png
 desktop=$root/share/applications/org.verbamesh.Verbamesh.desktop
 grep -qx 'Exec=verbamesh' "$desktop" || fail "the menu entry does not start the launcher"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
+# Shells match the running window's class (X11) or desktop file name (Wayland) to this entry.
+grep -qx "StartupWMClass=$(basename "$desktop" .desktop)" "$desktop" ||
+  fail "the menu entry's StartupWMClass is not its own name"
 for f in "scalable/apps/$icon.svg" "64x64/apps/$icon.png"; do
   [[ -f $root/share/icons/hicolor/$f ]] || fail "the menu entry's icon $icon has no $f"
 done

@@ -1,0 +1,18 @@
+// Where the tests that play the shipped game find its English-German word lists.
+#pragma once
+
+#include <filesystem>
+
+// data/en-de/ where the lists are kept by language, else data/ itself.
+inline std::filesystem::path ShippedLists() {
+  const std::filesystem::path root = VERBAMESH_DATA_DIR;
+  return std::filesystem::is_directory(root / "en-de") ? root / "en-de" : root;
+}
+
+// Copies every file of the shipped lists into the folder.
+inline void CopyShippedLists(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(ShippedLists()))
+    if (entry.is_regular_file())
+      std::filesystem::copy_file(entry.path(), folder / entry.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+}

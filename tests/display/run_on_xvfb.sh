@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Runs a program on an Xvfb server of its own on a free display, on Qt's xcb platform; the exit code
+# is the program's.
+set -euo pipefail
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb "$@"
