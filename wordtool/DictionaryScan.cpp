@@ -55,9 +55,11 @@ bool IsOtherControl(unsigned char byte) {
 void ByteFindings(const RawLine& line, const std::string& piecesText, const std::string& file,
                   bool stopsHere, Findings& found) {
   const std::string_view bytes = line.Bytes;
-  auto note = [&](FindingKind kind, std::size_t at, const std::string& what, const char* why) {
+  // The texts come as views, so that each stays one whole string in the program.
+  auto note = [&](FindingKind kind, std::size_t at, std::string_view what, std::string_view why) {
     found.push_back({kind, file, line.Number,
-                     what + " at byte " + std::to_string(at + 1) + why + ": " + piecesText});
+                     std::string(what) + " at byte " + std::to_string(at + 1) + std::string(why) +
+                         ": " + piecesText});
   };
   if (const auto at = bytes.find('\t'); at != std::string_view::npos)
     note(FindingKind::Tab, at, "a tab", ", which is no separator and stays in the word");
