@@ -56,6 +56,7 @@ class SurfaceEntryWindow : public EntryWindow {
     paintBox_->setGeometry(272, 8, 450, 450);
     for (std::size_t i = 0; i < controls_.size(); ++i) {
       controls_[i] = new QPushButton(QStringLiteral("Command"), &window_);
+      controls_[i]->setObjectName(LockedControls[i].Name);
       controls_[i]->setGeometry(16 + 80 * static_cast<int>(i), 480, 75, 25);
     }
     window_.show();
@@ -91,7 +92,7 @@ class SurfaceEntryWindow : public EntryWindow {
  private:
   QWidget window_;
   PaintSurface* paintBox_;
-  std::array<QPushButton*, 9> controls_{};
+  std::array<QPushButton*, LockedControls.size()> controls_{};
   Bitmap bitmap_;
 };
 

@@ -55,6 +55,17 @@ void MainWindowTest::Hover(QPoint at) {
   QTest::mouseMove(form->PaintBox1, at);
 }
 
+std::vector<QWidget*> MainWindowTest::LockedWidgets() const {
+  std::vector<QWidget*> widgets;
+  for (const LockedControl& locked : LockedControls) {
+    if (auto* widget = form->findChild<QWidget*>(locked.Name))
+      widgets.push_back(widget);
+    else
+      ADD_FAILURE() << "no widget " << locked.Name;
+  }
+  return widgets;
+}
+
 QPoint MainWindowTest::ClueItemCentre(const std::string& clue) const {
   for (int i = 0; i < form->ListBox1->Count(); ++i)
     if (form->ListBox1->ItemText(i) == clue)

@@ -49,6 +49,9 @@ class MainWindowTest : public ::testing::Test {
   // A double click on the clue's line of the list, as the player gives it: a click, then a
   // double click.
   void DoubleClickClue(const std::string& clue);
+  // The widgets that entry mode locks, found by their designer names; a name without a widget
+  // fails the test.
+  std::vector<QWidget*> LockedWidgets() const;
 
   std::unique_ptr<ScratchDirectory> directory;
   std::vector<RecordedBox> boxes;

@@ -195,12 +195,7 @@ class DuringAnEntry : public MainWindowTest {
     EXPECT_EQ(highlighted, static_cast<int>(cells.size()));
   }
   void ExpectControlsEnabled(bool enabled) const {
-    for (QWidget* control :
-         {static_cast<QWidget*>(form->Button1), static_cast<QWidget*>(form->Button2),
-          static_cast<QWidget*>(form->Button3), static_cast<QWidget*>(form->Button4),
-          static_cast<QWidget*>(form->Button5), static_cast<QWidget*>(form->Button7),
-          static_cast<QWidget*>(form->Button8), static_cast<QWidget*>(form->ComboBox1),
-          static_cast<QWidget*>(form->ListBox1)})
+    for (QWidget* control : LockedWidgets())
       EXPECT_EQ(control->isEnabled(), enabled) << control->objectName().toStdString();
   }
 
