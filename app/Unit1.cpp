@@ -37,12 +37,10 @@ const std::string HelpText =
     "For more info about customizing this program,\n"
     "please refer to readme.doc.";
 
+// The first size also for -1, when the text was edited so that no item is selected.
 std::int32_t GridSizeOfItem(int itemIndex) {
-  switch (itemIndex) {
-    case 1: return 15;
-    case 2: return 20;
-    default: return 10;  // also -1, when the text was edited so that no item is selected
-  }
+  if (itemIndex < 0 || itemIndex >= static_cast<int>(GridSizes.size())) return GridSizes[0];
+  return GridSizes[static_cast<std::size_t>(itemIndex)];
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/Unit1.h"
+#include "grid/Grid.h"
 #include "ui/Colours.h"
 #include "ui/Font.h"
 #include "ui/MessageBox.h"
@@ -79,7 +80,7 @@ void TForm1::CreateControls() {
 
   ComboBox1 = new ComboBox(ItemHeight, this);
   ComboBox1->setGeometry(16, 480, 129, 21);
-  ComboBox1->addItems({"10 x 10", "15 x 15", "20 x 20"});
+  for (const std::int32_t size : GridSizes) ComboBox1->addItem(QString("%1 x %1").arg(size));
 
   Button1 = MakeButton(this, "New", 160, 480);
   Button2 = MakeButton(this, "Exit", 648, 480);

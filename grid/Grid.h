@@ -23,6 +23,9 @@ struct MatrWords {
 };
 
 inline constexpr int MaxGridSize = 20;
+// The sizes the player can choose from, smallest first; a program starts with the first.
+inline constexpr std::array<std::int32_t, 3> GridSizes = {10, 15, 20};
+static_assert(GridSizes.back() == MaxGridSize);
 inline constexpr int MaxPlacedWords = MaxGridSize * MaxGridSize / 10;
 
 // Kind and direction codes.

@@ -120,7 +120,7 @@ class Generator : public ::testing::Test {
 };
 
 TEST_F(Generator, FinishedBuildsKeepEveryInvariant) {
-  for (int size : {10, 15, 20}) {
+  for (const int size : GridSizes) {
     for (unsigned seed : {1u, 2u, 3u}) {
       SCOPED_TRACE("size " + std::to_string(size) + " seed " + std::to_string(seed));
       ResetAllState();

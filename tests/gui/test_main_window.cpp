@@ -74,9 +74,11 @@ TEST_F(MainWindow, ControlsAsDesigned) {
     EXPECT_EQ(!row.widget->isHidden(), row.visible);
   }
   EXPECT_EQ(f.Button8->parentWidget(), f.Panel1);
-  EXPECT_EQ(f.ComboBox1->count(), 3);
-  EXPECT_EQ(f.ComboBox1->itemText(1), "15 x 15");
-  EXPECT_EQ(f.ComboBox1->itemText(2), "20 x 20");
+  ASSERT_EQ(f.ComboBox1->count(), static_cast<int>(GridSizes.size()));
+  for (int i = 0; i < f.ComboBox1->count(); ++i) {
+    const int n = GridSizes[static_cast<std::size_t>(i)];
+    EXPECT_EQ(f.ComboBox1->itemText(i), QString("%1 x %2").arg(n).arg(n));
+  }
   EXPECT_TRUE(f.ComboBox1->isEditable());
   EXPECT_EQ(f.ProgressBar1->minimum(), 0);
   EXPECT_EQ(f.ProgressBar1->maximum(), 100);
@@ -210,36 +212,36 @@ TEST_F(MainWindow, SizeChooserSetsTheGridSizeOnly) {
   directory->Write("nouns.dic", CrossingDictionary(60));
   StartWindow();
   const QImage before = form->PaintBox1->Image();
-  ChooseSize(1);
-  EXPECT_EQ(GridSize, 15);
-  ChooseSize(2);
-  EXPECT_EQ(GridSize, 20);
+  const int last = static_cast<int>(GridSizes.size()) - 1;
+  for (int item = 1; item <= last; ++item) {
+    ChooseSize(item);
+    EXPECT_EQ(GridSize, GridSizes[static_cast<std::size_t>(item)]);
+  }
   EXPECT_EQ(WordTarget, 10);  // until the next build
   EXPECT_EQ(form->PaintBox1->Image(), before);  // no repaint
   ChooseSize(0);
-  EXPECT_EQ(GridSize, 10);
+  EXPECT_EQ(GridSize, GridSizes[0]);
 
-  // Typing into the text field so that no item is selected gives 10.
-  ChooseSize(2);
+  // Typing into the text field so that no item is selected gives the smallest size.
+  ChooseSize(last);
   QTest::keyClicks(form->ComboBox1->lineEdit(), "x");
   EXPECT_EQ(form->ComboBox1->ItemIndex(), -1);
-  EXPECT_EQ(GridSize, 10);
+  EXPECT_EQ(GridSize, GridSizes[0]);
 }
 
 TEST_F(MainWindow, NewBuildsAtEachSize) {
   directory->Write("nouns.dic", CrossingDictionary(120));
   StartWindow();
-  struct Row {
-    int item, n, words;
-  };
-  for (const Row row : {Row{0, 10, 10}, Row{1, 15, 22}, Row{2, 20, 40}}) {
-    SCOPED_TRACE(row.n);
-    ChooseSize(row.item);
+  for (std::size_t item = 0; item < GridSizes.size(); ++item) {
+    const int n = GridSizes[item];
+    SCOPED_TRACE(n);
+    ChooseSize(static_cast<int>(item));
     Solved = 1;
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    EXPECT_EQ(GridSize, row.n);
-    EXPECT_EQ(PlacedCount, row.words);
-    EXPECT_EQ(form->ListBox1->Count(), row.words);
+    EXPECT_EQ(GridSize, n);
+    const int words = n * n / 10;  // one word for every ten cells: 10, 22, 40
+    EXPECT_EQ(PlacedCount, words);
+    EXPECT_EQ(form->ListBox1->Count(), words);
     EXPECT_EQ(Solved, 0);
     EXPECT_TRUE(form->ProgressBar1->isHidden());
     EXPECT_TRUE(form->Button6->isHidden());
