@@ -149,7 +149,7 @@ void TForm1::PaintBox1Paint() {
 }
 
 void TForm1::DrawCell(std::int32_t x, std::int32_t y, int highlight) {
-  DrawCellOn(PaintBox1->Surface(), x, y, highlight != 0 ? 1 : 0);
+  DrawHighlightedCell(PaintBox1->Surface(), x, y, highlight != 0 ? 1 : 0);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

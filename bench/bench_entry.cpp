@@ -74,7 +74,7 @@ class SurfaceEntryWindow : public EntryWindow {
   Canvas& Surface() { return paintBox_->Surface(); }
 
   void DrawCell(std::int32_t x, std::int32_t y, int highlight) override {
-    DrawCellOn(paintBox_->Surface(), x, y, static_cast<std::uint8_t>(highlight));
+    DrawHighlightedCell(paintBox_->Surface(), x, y, static_cast<std::uint8_t>(highlight));
   }
   void SetControlEnabled(EntryControl control, bool enabled) override {
     controls_[static_cast<std::size_t>(control)]->setEnabled(enabled);
