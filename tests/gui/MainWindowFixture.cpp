@@ -57,6 +57,7 @@ void MainWindowTest::Hover(QPoint at) {
 
 std::vector<QWidget*> MainWindowTest::LockedWidgets() const {
   std::vector<QWidget*> widgets;
+  widgets.reserve(LockedControls.size());
   for (const LockedControl& locked : LockedControls) {
     if (auto* widget = form->findChild<QWidget*>(locked.Name))
       widgets.push_back(widget);
@@ -82,6 +83,7 @@ void MainWindowTest::DoubleClickClue(const std::string& clue) {
 
 std::vector<CellPosition> CellsOf(const MatrWords& word) {
   std::vector<CellPosition> cells;
+  cells.reserve(word.Answer.size());
   for (int i = 0; i < static_cast<int>(word.Answer.size()); ++i)
     cells.push_back(word.Direction == Vertical ? CellPosition{word.X, word.Y + i}
                                                : CellPosition{word.X + i, word.Y});

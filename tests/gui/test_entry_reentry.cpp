@@ -97,9 +97,10 @@ std::string PictureOfWord(const MatrWords& word, const std::vector<std::uint8_t>
   for (int y = 0; y < MaxGridSize; ++y) picture += std::string(MaxGridSize, '.') + '\n';
   const std::vector<CellPosition> cells = CellsOf(word);
   for (std::size_t i = 0; i < cells.size() && i < letters.size(); ++i)
-    if (letters[i])
-      picture[static_cast<std::size_t>(cells[i].Y * (MaxGridSize + 1) + cells[i].X)] =
-          static_cast<char>(letters[i]);
+    if (letters[i]) {
+      const int at = cells[i].Y * (MaxGridSize + 1) + cells[i].X;
+      picture[static_cast<std::size_t>(at)] = static_cast<char>(letters[i]);
+    }
   return picture;
 }
 

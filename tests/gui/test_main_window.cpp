@@ -144,8 +144,9 @@ TEST_F(MainWindow, TabOrder) {
   std::sort(stops.begin(), stops.end(),
             [](const ControlDesign* a, const ControlDesign* b) { return a->TabOrder < b->TabOrder; });
   ASSERT_FALSE(stops.empty());
-  std::vector<std::string> expected;
-  for (const ControlDesign* stop : stops) expected.push_back(stop->Name);
+  std::vector<std::string> expected(stops.size());
+  std::transform(stops.begin(), stops.end(), expected.begin(),
+                 [](const ControlDesign* stop) { return stop->Name; });
 
   std::vector<std::string> chain;
   QWidget* const first = form->findChild<QWidget*>(stops.front()->Name);
@@ -164,8 +165,9 @@ TEST_F(MainWindow, ClueListSortsAlphabeticallyWithFixedRows) {
   directory->Write("nouns.dic", "");
   StartWindow();
   for (const char* clue : {"cherry", "Banana", "apple", "banana"}) form->AddClue(clue);
-  std::vector<std::string> items;
-  for (int i = 0; i < form->ListBox1->Count(); ++i) items.push_back(form->ListBox1->ItemText(i));
+  std::vector<std::string> items(static_cast<std::size_t>(form->ListBox1->Count()));
+  for (int i = 0; i < form->ListBox1->Count(); ++i)
+    items[static_cast<std::size_t>(i)] = form->ListBox1->ItemText(i);
   // Case-insensitive, not by code unit (which would put "Banana" first); equals keep their order.
   EXPECT_EQ(items, (std::vector<std::string>{"apple", "Banana", "banana", "cherry"}));
   EXPECT_EQ(form->ListBox1->visualItemRect(form->ListBox1->item(0)).height(), 13);

@@ -43,6 +43,7 @@ void FakeEntryWindow::ShowMessage(const std::string& text) {
 
 std::vector<std::string> LockedControlLog(bool enabled) {
   std::vector<std::string> lines;
+  lines.reserve(LockedControls.size());
   for (const LockedControl& locked : LockedControls)
     lines.push_back(std::string(enabled ? "enable " : "disable ") + locked.Name);
   return lines;
