@@ -4,7 +4,7 @@
 
 #include "support/TestSupport.h"
 
-// The tests' scratch directory, with every file of data/ copied into it.
+// The tests' scratch directory, with every file of data/en-de/ copied into it.
 class ShippedDataDirectory : public ScratchDirectory {
  public:
   ShippedDataDirectory();

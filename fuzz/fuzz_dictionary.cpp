@@ -1,12 +1,13 @@
 // Fuzzes the dictionary reader: the input is a .dic file, read into the pool, searched for
 // duplicate pairs and built into a crossword that is cancelled after a bounded number of pumps.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
-#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "FuzzCheck.h"
 #include "grid/Generator.h"
@@ -34,20 +35,30 @@ class CountingWindow : public WordListWindow {
   long long boxes = 0;
 };
 
-// Pairs of entries that are equal by some key, counted by grouping rather than by the double loop.
+// Pairs of entries that are equal by some key, counted another way than the double loop: from the
+// runs of equal keys in sorted order. The keys are views of the pool's words, so a full pool costs
+// a sort and no copies.
 template <typename Key>
 long long EqualPairs(Key key) {
-  std::map<decltype(key(WordPool[0])), long long> groups;
-  for (std::int32_t i = 0; i < PoolCount; ++i) ++groups[key(WordPool[i])];
+  std::vector<decltype(key(WordPool[0]))> keys;
+  keys.reserve(static_cast<std::size_t>(PoolCount));
+  for (std::int32_t i = 0; i < PoolCount; ++i) keys.push_back(key(WordPool[i]));
+  std::sort(keys.begin(), keys.end());
   long long pairs = 0;
-  for (const auto& [value, count] : groups) pairs += count * (count - 1) / 2;
+  // An entry equal to the run of k before it makes k new pairs.
+  for (std::size_t i = 1, run = 0; i < keys.size(); ++i) {
+    run = keys[i] == keys[i - 1] ? run + 1 : 0;
+    pairs += static_cast<long long>(run);
+  }
   return pairs;
 }
 
 long long ExpectedDuplicateBoxes() {
-  const long long sameClue = EqualPairs([](const Words& w) { return w.Clue; });
-  const long long sameAnswer = EqualPairs([](const Words& w) { return w.Answer; });
-  const long long sameBoth = EqualPairs([](const Words& w) { return std::make_pair(w.Clue, w.Answer); });
+  using View = std::string_view;
+  const long long sameClue = EqualPairs([](const Words& w) { return View(w.Clue); });
+  const long long sameAnswer = EqualPairs([](const Words& w) { return View(w.Answer); });
+  const long long sameBoth =
+      EqualPairs([](const Words& w) { return std::make_pair(View(w.Clue), View(w.Answer)); });
   return sameClue + sameAnswer - sameBoth;
 }
 

@@ -15,7 +15,7 @@ void ClearGrid() {
 }
 
 bool WordFits(std::int32_t x, std::int32_t y, const std::string& word, std::int32_t kind) {
-  if (kind == SingleCell) return !InGrid(x, y) || !HoldsLetter(Grid[x][y]);  // outside is free
+  if (kind == SingleCell) return !InGrid(x, y) || FreeForGuard(Grid[x][y]);  // outside is free
   if (!InGrid(x, y)) return false;
 
   // The bound is strict, so a word never reaches the last column or row.

@@ -36,7 +36,6 @@ void ScanGrid::NoteCell(std::int32_t x, std::int32_t y) {
     const std::uint32_t bit = Bit(position);
     SetBit(lines.BlockedCells[line + 1], bit, now == Blocked);
     SetBit(lines.Filled[line + 1], bit, now != 0 && now != Blocked);
-    SetBit(lines.Letter[line + 1], bit, now > Blocked);
     lines.Holding[before][line + 1] &= ~bit;
     lines.Holding[now][line + 1] |= bit;
   };
@@ -117,9 +116,9 @@ ScanGrid::PerLine ScanGrid::CrossingStarts(const Lines& lines, const std::string
   const std::uint32_t inside = Span(0, size_ - length);
   starts.front() = starts.back() = 0;
   for (int j = 1; j + 1 < LineCount; ++j) {
-    const std::uint32_t beside = lines.Letter[j - 1] | lines.Letter[j + 1];
+    const std::uint32_t beside = lines.Filled[j - 1] | lines.Filled[j + 1];
     const std::uint32_t guards =
-        (lines.Letter[j] << 1) | (lines.Letter[j] >> length) | (beside << 1) | (beside >> 1);
+        (lines.Filled[j] << 1) | (lines.Filled[j] >> length) | (beside << 1) | (beside >> 1);
     starts[j] = crossing[j] & ~(clash[j] | guards) & inside;
   }
   return starts;
@@ -156,8 +155,8 @@ bool ScanGrid::Fits(const Start& s, const std::string& word) const {
   const Lines& lines = across ? rows_ : columns_;
   const std::uint32_t span = Span(first, length);
   if (lines.BlockedCells[line + 1] & span) return false;
-  if (lines.Letter[line + 1] & (Bit(first - 1) | Bit(first + length))) return false;
-  if ((lines.Letter[line] | lines.Letter[line + 2]) & (Bit(first - 1) | Bit(first + 1)))
+  if (lines.Filled[line + 1] & (Bit(first - 1) | Bit(first + length))) return false;
+  if ((lines.Filled[line] | lines.Filled[line + 2]) & (Bit(first - 1) | Bit(first + 1)))
     return false;
   for (std::int64_t i = 0; i < length; ++i) {
     const Cell& cell = across ? Grid[first + i][line] : Grid[line][first + i];

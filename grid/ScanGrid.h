@@ -1,6 +1,6 @@
 // The generator's quick view of the grid, kept in step with Grid as the build writes it: for each
-// row and column, bit masks of its blocked cells, of the cells a word must match, of its letter
-// cells, and of the cells holding each byte. With them the first-fit scan tests every start of a
+// row and column, bit masks of its blocked cells, of its filled cells (which a word must match and
+// a guard must not stand on), and of the cells holding each byte. With them the first-fit scan tests every start of a
 // row or column at once with a few bit operations per letter of the word.
 #pragma once
 
@@ -35,8 +35,7 @@ class ScanGrid {
   using PerLine = std::array<std::uint32_t, LineCount>;
   struct Lines {
     PerLine BlockedCells{};  // Solution is Blocked
-    PerLine Filled{};        // neither empty nor blocked: a word must match it
-    PerLine Letter{};        // holds a letter (above Blocked): a guard cell must not
+    PerLine Filled{};        // neither empty nor blocked: a word must match it, a guard avoid it
     std::array<PerLine, 256> Holding{};  // [byte]: the cells whose Solution is that byte
   };
 

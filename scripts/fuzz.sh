@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the file readers with clang in build-fuzz/ and runs each of them for a
-# fixed time, both at once; a crash, a sanitizer report, a leak, a timeout or a broken check in any
-# of them fails the run and leaves the input in build-fuzz/findings/.
+# Builds the fuzz targets (the two file readers and the generator against its reference) with clang
+# in build-fuzz/ and runs each of them for a fixed time, all at once; a crash, a sanitizer report, a
+# leak, a timeout or a broken check in any of them fails the run and leaves the input in
+# build-fuzz/findings/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 seconds=60
-targets=(dictionary charset)
+targets=(dictionary charset generator)
 
 cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++
 cmake --build "$build"

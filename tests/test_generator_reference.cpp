@@ -10,119 +10,14 @@
 #include "grid/Generator.h"
 #include "grid/Grid.h"
 #include "grid/Random.h"
+#include "reference/BuildComparison.h"
 #include "reference/GeneratorPools.h"
 #include "reference/ReferenceGenerator.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-// Records every call of the generator with the number of pumps made before it, so that a
-// placement, restart or progress step at another attempt shows as a difference.
-class RecordingBuildWindow : public FakeBuildWindow {
- public:
-  void ShowMessage(const std::string& text) override {
-    Log("ShowMessage " + text);
-    FakeBuildWindow::ShowMessage(text);
-  }
-  void SetProgressMax(int value) override {
-    Log("SetProgressMax " + std::to_string(value));
-    FakeBuildWindow::SetProgressMax(value);
-  }
-  void SetProgressPosition(int value) override {
-    Log("SetProgressPosition " + std::to_string(value));
-    FakeBuildWindow::SetProgressPosition(value);
-  }
-  void SetProgressVisible(bool visible) override {
-    Log("SetProgressVisible " + std::to_string(visible));
-    FakeBuildWindow::SetProgressVisible(visible);
-  }
-  void SetCancelVisible(bool visible) override {
-    Log("SetCancelVisible " + std::to_string(visible));
-    FakeBuildWindow::SetCancelVisible(visible);
-  }
-  void RepaintCancel() override { Log("RepaintCancel"); }
-  void FocusCancel() override {
-    Log("FocusCancel");
-    FakeBuildWindow::FocusCancel();
-  }
-  void SetBuildingVisible(bool visible) override {
-    Log("SetBuildingVisible " + std::to_string(visible));
-    FakeBuildWindow::SetBuildingVisible(visible);
-  }
-  void RepaintBuilding() override { Log("RepaintBuilding"); }
-  void ClearClues() override {
-    Log("ClearClues");
-    FakeBuildWindow::ClearClues();
-  }
-  void AddClue(const std::string& clue) override {
-    Log("AddClue " + clue);
-    FakeBuildWindow::AddClue(clue);
-  }
-
-  std::vector<std::string> calls;
-
- private:
-  void Log(const std::string& call) { calls.push_back(std::to_string(pumps) + " " + call); }
-};
-
-// Everything a build leaves behind, as lines of text: every field of all 400 cells, all 40
-// table entries with the counters, and what the window was told.
-std::vector<std::string> Outcome(const RecordingBuildWindow& window) {
-  std::vector<std::string> lines;
-  for (int x = 0; x < MaxGridSize; ++x)
-    for (int y = 0; y < MaxGridSize; ++y) {
-      const Cell& c = Grid[x][y];
-      lines.push_back("cell " + std::to_string(x) + "," + std::to_string(y) + ": " +
-                      std::to_string(c.Entered) + " " + std::to_string(c.Solution) + " " +
-                      std::to_string(c.AcrossIndex) + " " + std::to_string(c.DownIndex));
-    }
-  for (int i = 0; i < MaxPlacedWords; ++i) {
-    const MatrWords& w = PlacedWords[i];
-    lines.push_back("word " + std::to_string(i) + ": " + w.Clue + " " + w.Answer + " " +
-                    std::to_string(w.X) + " " + std::to_string(w.Y) + " " +
-                    std::to_string(w.Direction));
-  }
-  lines.push_back("PlacedCount " + std::to_string(PlacedCount));
-  lines.push_back("WordTarget " + std::to_string(WordTarget));
-  lines.push_back("CancelBuild " + std::to_string(CancelBuild));
-  lines.push_back("pumps " + std::to_string(window.pumps));
-  lines.push_back("progress " + std::to_string(window.progressMax) + " " +
-                  std::to_string(window.progressPosition) + " " +
-                  std::to_string(window.progressVisible));
-  for (const std::string& clue : window.clues) lines.push_back("clue " + clue);
-  lines.insert(lines.end(), window.calls.begin(), window.calls.end());
-  return lines;
-}
-
-template <typename Build>
-std::vector<std::string> OutcomeOf(Build build, const WordPairs& pool, int size, unsigned seed,
-                                   long long cancelAtPump,
-                                   std::function<void(long long)> onPump = nullptr) {
-  ResetAllState();
-  LoadPool(pool);
-  GridSize = size;
-  SeedRandom(seed);
-  ClearGrid();
-  RecordingBuildWindow window;
-  window.cancelAtPump = cancelAtPump;
-  window.onPump = std::move(onPump);
-  build(window);
-  return Outcome(window);
-}
-
-// The first line where the two differ, or an empty text.
-std::string FirstDifference(const std::vector<std::string>& program,
-                            const std::vector<std::string>& reference) {
-  for (size_t i = 0; i < program.size() && i < reference.size(); ++i)
-    if (program[i] != reference[i])
-      return "program: " + program[i] + "\nreference: " + reference[i];
-  if (program.size() != reference.size())
-    return "program has " + std::to_string(program.size()) + " lines, reference " +
-           std::to_string(reference.size());
-  return "";
-}
-
-enum class PoolKind { GermanNouns, ShortAnswers, NeverCompleting };
+enum class PoolKind { GermanNouns, ShortAnswers, TabEndings, NeverCompleting };
 
 struct Comparison {
   PoolKind pool;
@@ -151,6 +46,9 @@ TEST_P(GeneratorAgainstReference, SameBuildForEverySeed) {
     case PoolKind::ShortAnswers:
       pool = ShortAnswerPool();
       break;
+    case PoolKind::TabEndings:
+      pool = TabEndingPool();
+      break;
     case PoolKind::NeverCompleting:
       pool = NeverCompletingPool(c.size);
       cancelAt = NeverCompletingCancelPump;
@@ -171,12 +69,13 @@ TEST_P(GeneratorAgainstReference, SameBuildForEverySeed) {
 std::vector<Comparison> Comparisons() {
   constexpr unsigned SeedCount = 200;
   auto partsOf = [](PoolKind pool, int size) -> unsigned {
-    if (pool == PoolKind::GermanNouns) return 8;
+    if (pool == PoolKind::GermanNouns || pool == PoolKind::TabEndings) return 8;
     if (pool == PoolKind::NeverCompleting) return size == 20 ? 8 : size == 15 ? 4 : 2;
     return 1;
   };
   std::vector<Comparison> out;
-  for (PoolKind pool : {PoolKind::GermanNouns, PoolKind::ShortAnswers, PoolKind::NeverCompleting})
+  for (PoolKind pool : {PoolKind::GermanNouns, PoolKind::ShortAnswers, PoolKind::TabEndings,
+                        PoolKind::NeverCompleting})
     for (int size : {10, 15, 20}) {
       const unsigned part = SeedCount / partsOf(pool, size);
       for (unsigned first = 1; first <= SeedCount; first += part)
@@ -189,6 +88,7 @@ std::string ComparisonName(const ::testing::TestParamInfo<Comparison>& info) {
   const Comparison& c = info.param;
   const char* pool = c.pool == PoolKind::GermanNouns    ? "GermanNouns"
                      : c.pool == PoolKind::ShortAnswers ? "ShortAnswers"
+                     : c.pool == PoolKind::TabEndings   ? "TabEndings"
                                                         : "NeverCompleting";
   return std::string(pool) + "_" + std::to_string(c.size) + "_seeds" +
          std::to_string(c.firstSeed) + "to" + std::to_string(c.firstSeed + c.seeds - 1);
@@ -217,6 +117,52 @@ TEST(GeneratorAgainstReferenceOnSizeChange, NextAttemptUsesTheNewSize) {
           OutcomeOf(ReferenceBuildCrossword, pool, change.from, seed, 5000, resize);
       ASSERT_EQ(FirstDifference(program, reference), "");
     }
+  }
+}
+
+// A guard stands only on an empty or a blocked cell. A cell holding a byte from 1 to 9, here the
+// tab that ends "ab\t", is a word's cell. Were it free, "ab" would be laid over the front of
+// "ab\t" with its last guard on the tab: the cells of a and b would pass to the new word, and the
+// older one would keep nothing but its tab, which is drawn as no letter.
+TEST(GuardRule, NoGuardOnTheTabThatEndsAWord) {
+  auto emptyRows = [](int count) {
+    std::string rows;
+    for (int i = 0; i < count; ++i) rows += "..........\n";
+    return rows;
+  };
+  struct Generator {
+    const char* name;
+    void (*build)(BuildWindow&);
+  };
+  for (const Generator g :
+       {Generator{"program", BuildCrossword}, Generator{"reference", ReferenceBuildCrossword}}) {
+    SCOPED_TRACE(g.name);
+    ResetAllState();
+    GridFromPicture("ab\t#......\n"
+                    ".#........\n" +
+                    emptyRows(8));
+    for (int x = 0; x < 3; ++x) Grid[x][0].AcrossIndex = 0;
+    PlacedWords[0] = {"first", "ab\t", 0, 0, Horizontal};
+    PlacedCount = 1;
+    LoadPool(WordPairs(10, {"second", "ab"}));
+
+    // The second word is placed at the first attempt; the build is stopped at the next.
+    std::string picture;
+    std::vector<int> firstWordCells;
+    FakeBuildWindow window;
+    window.onPump = [&](long long pump) {
+      if (pump != 2) return;
+      picture = PictureOfGrid();
+      for (int x = 0; x < 3; ++x) firstWordCells.push_back(Grid[x][0].AcrossIndex);
+      CancelBuild = 1;
+    };
+    g.build(window);
+    EXPECT_EQ(picture,
+              "ab\t#......\n"
+              "b#........\n"
+              "#.........\n" +
+                  emptyRows(7));
+    EXPECT_EQ(firstWordCells, (std::vector<int>{0, 0, 0}));
   }
 }
 

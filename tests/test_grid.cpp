@@ -65,7 +65,7 @@ TEST_F(GridPrimitives, WordFitsAgainstLettersAndBlockedCells) {
       "..........\n"
       "..........\n"
       "..........\n"
-      "..........\n");
+      "\t.........\n");
   EXPECT_TRUE(WordFits(0, 0, "arc", Horizontal));       // same letter
   EXPECT_FALSE(WordFits(0, 0, "art", Horizontal));      // different letter
   EXPECT_FALSE(WordFits(2, 0, "cow", Vertical));        // runs into a blocked cell
@@ -73,6 +73,7 @@ TEST_F(GridPrimitives, WordFitsAgainstLettersAndBlockedCells) {
   EXPECT_FALSE(WordFits(4, 0, "abc", Vertical));
   EXPECT_TRUE(WordFits(2, 1, "", SingleCell));          // blocked counts as free
   EXPECT_FALSE(WordFits(2, 0, "", SingleCell));         // a letter does not
+  EXPECT_FALSE(WordFits(0, 9, "", SingleCell));         // nor a tab, the end of an answer
 }
 
 TEST_F(GridPrimitives, PlaceWordWritesItsDirectionOnly) {

@@ -1,10 +1,13 @@
 // charset.nor and the display rule of stored letters.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/NotAFile.h"
 #include "support/TestSupport.h"
 #include "words/NationalLetters.h"
 #include "words/WordLoading.h"
@@ -76,12 +79,16 @@ TEST_F(NationalLetters, MissingFileChangesNothingAndShowsNothing) {
   EXPECT_TRUE(window.messages.empty());
 }
 
+// A file that is there but does not open is an error; one that is no regular file is no file.
 TEST_F(NationalLetters, UnreadableFileShowsCharsetError) {
-  std::filesystem::create_directory(dir.Path() / "charset.nor");
+  dir.Write("charset.nor", "238\nA 196\n");
+  chmod("charset.nor", 0200);
   LetterMap[3] = 9;  // start-up clears the table before reading
   FakeWordListWindow window;
-  LoadNationalLetters(window);
+  if (!WithoutRootRights([&] { LoadNationalLetters(window); }))
+    GTEST_SKIP() << "running as root, and the user nobody's rights cannot be taken";
   EXPECT_EQ(window.messages, (std::vector<MessageRecord>{{"Charset file error!", ""}}));
+  EXPECT_EQ(FontCharset, 0);
   EXPECT_EQ(LetterMap, (std::array<std::uint8_t, LetterCount>{}));
 }
 

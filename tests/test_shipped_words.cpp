@@ -1,11 +1,14 @@
-// The shipped word lists in data/: one pair a line in the letter encoding, sizes that fit the
-// pool, no duplicates with every file ticked, and builds that finish after few attempts.
+// The shipped word lists, one folder per language pair of data/pairs.tsv: one pair a line in the
+// letter encoding, sizes that fit the pool, no duplicates with every file ticked, and builds that
+// finish after few attempts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -14,6 +17,7 @@
 #include "grid/Generator.h"
 #include "grid/Grid.h"
 #include "grid/Random.h"
+#include "support/ShippedPairs.h"
 #include "support/TestSupport.h"
 #include "words/LineReader.h"
 #include "words/NationalLetters.h"
@@ -24,8 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path DataDir = VERBAMESH_DATA_DIR;
 const std::string StartupFile = "nouns.dic";
+// Besides the lists, every folder is a working directory of its own with a guide for its pair.
+const std::vector<std::string> RequiredFiles = {StartupFile, "charset.nor", "readme.doc"};
 
 constexpr int MinStartupPairs = 300;
 constexpr int MinCategoryFiles = 8;
@@ -35,48 +40,74 @@ constexpr std::size_t MaxAnswerLength = 9;
 // The reader takes at most this many bytes of a line at a time, its line feed included.
 constexpr std::size_t MaxLineBytes = LineBufferSize - 1;
 
-// Every *.dic file of data/, in the order of the category dialog's sorted list.
-std::vector<std::string> DictionaryNames() {
+// The letters a clue may hold, by the language of the clues: English clues are plain a to z;
+// German ones are spelled as German spells them, umlauts and ß as single bytes of windows-1252.
+struct ClueAlphabet {
+  std::string language;
+  std::string letters;
+};
+const std::string PlainLetters = "abcdefghijklmnopqrstuvwxyz";
+const std::vector<ClueAlphabet> ClueAlphabets = {
+    {"English", PlainLetters},
+    {"German", PlainLetters + "ABCDEFGHIJKLMNOPQRSTUVWXYZ\xe4\xf6\xfc\xc4\xd6\xdc\xdf"},
+};
+
+const std::string* ClueLettersOf(const std::string& language) {
+  for (const ClueAlphabet& alphabet : ClueAlphabets)
+    if (alphabet.language == language) return &alphabet.letters;
+  return nullptr;
+}
+
+std::vector<LanguagePair> Pairs() { return ReadPairTable().Pairs; }
+
+// A pair's folder name as a test name: en-fr gives en_fr.
+std::string TestNameOf(const std::string& folder) {
+  std::string name = folder;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+// Every *.dic file of a folder, in the order of the category dialog's sorted list.
+std::vector<std::string> DictionaryNames(const fs::path& dir) {
   std::vector<std::string> names;
   std::error_code error;
-  for (fs::directory_iterator it(DataDir, error), end; !error && it != end; it.increment(error))
+  for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error))
     if (it->is_regular_file() && it->path().extension() == ".dic")
       names.push_back(it->path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
 
-std::vector<std::string> CategoryNames() {
-  std::vector<std::string> names = DictionaryNames();
+std::vector<std::string> CategoryNames(const fs::path& dir) {
+  std::vector<std::string> names = DictionaryNames(dir);
   std::erase(names, StartupFile);
   return names;
 }
 
-std::string PathOf(const std::string& name) { return (DataDir / name).string(); }
-
-std::string FileBytes(const std::string& name) {
-  std::ifstream in(PathOf(name), std::ios::binary);
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The lines of a file as stored, each with its line feed (a last line without one stays bare).
-std::vector<std::string> RawLines(const std::string& name) {
+std::vector<std::string> RawLines(const fs::path& path) {
   std::vector<std::string> lines;
-  std::istringstream in(FileBytes(name));
+  std::istringstream in(FileBytes(path));
   for (std::string line; std::getline(in, line);) lines.push_back(line + (in.eof() ? "" : "\n"));
   return lines;
 }
 
-// The pool as the program's own reader fills it from the files, in order.
-void LoadPool(const std::vector<std::string>& names) {
+// The pool as the program's own reader fills it from the folder's files, in order.
+void LoadPool(const fs::path& dir, const std::vector<std::string>& names) {
   ResetWordPoolState();
-  for (const std::string& name : names) ASSERT_TRUE(ReadDictionary(PathOf(name))) << name;
+  for (const std::string& name : names) ASSERT_TRUE(ReadDictionary((dir / name).string())) << name;
 }
 
-// LetterMap and FontCharset as start-up reads them from the shipped charset.nor.
-void LoadShippedCharset() {
-  ScratchDirectory dir;
-  dir.Write("charset.nor", FileBytes("charset.nor"));
+// LetterMap and FontCharset as start-up reads them from the folder's charset.nor.
+void LoadCharset(const fs::path& dir) {
+  ScratchDirectory scratch;
+  scratch.Write("charset.nor", FileBytes(dir / "charset.nor"));
   ResetNationalLetterState();
   ReadCharset();
 }
@@ -85,33 +116,53 @@ bool IsPlainLetter(char c) { return c >= 'a' && c <= 'z'; }
 
 bool IsNationalLetter(char c) { return c >= 'A' && c <= 'Z' && LetterMap[c - 'A'] != 0; }
 
-class ShippedWords : public ::testing::Test {
- protected:
-  void SetUp() override { ResetAllState(); }
-};
+TEST(PairTable, RowsAreReadAndEveryFolderOfTheDataIsListed) {
+  const PairTable table = ReadPairTable();
+  for (const std::string& fault : table.Faults) ADD_FAILURE() << fault;
+  ASSERT_FALSE(table.Pairs.empty());
 
-TEST_F(ShippedWords, CharsetGivesTheGermanLettersInWesternEurope) {
-  LoadShippedCharset();
-  EXPECT_EQ(FontCharset, 0);
-  // Ä, Ö, Ü and ß in windows-1252; no other uppercase letter stands for anything.
-  const std::vector<std::pair<char, int>> expected = {{'A', 196}, {'O', 214}, {'U', 220}, {'S', 223}};
-  for (char c = 'A'; c <= 'Z'; ++c) {
-    SCOPED_TRACE(std::string(1, c));
-    int code = 0;
-    for (const auto& [letter, value] : expected)
-      if (letter == c) code = value;
-    EXPECT_EQ(LetterMap[c - 'A'], code);
+  std::set<std::string> listed;
+  for (const LanguagePair& pair : table.Pairs)
+    EXPECT_TRUE(listed.insert(pair.Folder).second) << pair.Folder << " is listed twice";
+  // A folder left out of the table would be neither installed nor offered.
+  for (const fs::directory_entry& entry : fs::directory_iterator(ShippedDataDir())) {
+    if (!entry.is_directory()) continue;
+    EXPECT_TRUE(listed.contains(entry.path().filename().string())) << entry.path();
   }
 }
 
-TEST_F(ShippedWords, EveryLineIsOneClueAndOneAnswerInTheLetterEncoding) {
-  LoadShippedCharset();
-  const std::vector<std::string> names = DictionaryNames();
-  ASSERT_FALSE(names.empty()) << "no dictionary in " << DataDir;
+class ShippedPairWords : public ::testing::TestWithParam<LanguagePair> {
+ protected:
+  void SetUp() override { ResetAllState(); }
+  const LanguagePair& pair() const { return GetParam(); }
+  fs::path dir() const { return FolderOf(GetParam()); }
+};
+
+TEST_P(ShippedPairWords, FolderHoldsItsFilesAndTheCharsetOfItsRow) {
+  ASSERT_TRUE(fs::is_directory(dir())) << dir();
+  for (const std::string& name : RequiredFiles)
+    EXPECT_TRUE(fs::is_regular_file(dir() / name)) << name;
+  LoadCharset(dir());
+  EXPECT_EQ(static_cast<int>(FontCharset), pair().Charset);
+  EXPECT_NE(ClueLettersOf(pair().Clues), nullptr) << "no clue letters known for " << pair().Clues;
+}
+
+TEST_P(ShippedPairWords, EveryLineIsOneClueAndOneAnswerInTheLetterEncoding) {
+  LoadCharset(dir());
+  const std::string* clueLetters = ClueLettersOf(pair().Clues);
+  ASSERT_NE(clueLetters, nullptr) << pair().Clues;
+  const auto isClueLetter = [clueLetters](char c) {
+    return clueLetters->find(c) != std::string::npos;
+  };
+
+  const std::vector<std::string> names = DictionaryNames(dir());
+  ASSERT_FALSE(names.empty()) << "no dictionary in " << dir();
+  int answers = 0;
+  int shortAnswers = 0;  // 3 to 6 letters
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
-    const std::vector<std::string> lines = RawLines(name);
-    LoadPool({name});
+    const std::vector<std::string> lines = RawLines(dir() / name);
+    LoadPool(dir(), {name});
     ASSERT_EQ(PoolCount, static_cast<int>(lines.size()));
 
     int usualLength = 0;
@@ -124,75 +175,125 @@ TEST_F(ShippedWords, EveryLineIsOneClueAndOneAnswerInTheLetterEncoding) {
       EXPECT_LE(line.size(), MaxLineBytes);
 
       EXPECT_FALSE(pair.Clue.empty());
-      EXPECT_TRUE(std::all_of(pair.Clue.begin(), pair.Clue.end(), IsPlainLetter));
+      EXPECT_TRUE(std::all_of(pair.Clue.begin(), pair.Clue.end(), isClueLetter));
 
       EXPECT_GE(pair.Answer.size(), 2u);
       EXPECT_LE(pair.Answer.size(), MaxAnswerLength);
       for (const char c : pair.Answer) EXPECT_TRUE(IsPlainLetter(c) || IsNationalLetter(c)) << c;
       if (pair.Answer.size() >= 3) ++usualLength;
+      if (pair.Answer.size() >= 3 && pair.Answer.size() <= 6) ++shortAnswers;
     }
     // Two-letter answers such as "ei" are the rare exception.
     EXPECT_GE(usualLength * 10, PoolCount * 9);
+    answers += PoolCount;
+  }
+  // Short answers cross easily and keep the builds quick.
+  EXPECT_GT(shortAnswers * 2, answers) << shortAnswers << " of " << answers << " are 3 to 6 long";
+}
+
+// A letter charset.nor defines but no answer uses is a slip in one file or the other.
+TEST_P(ShippedPairWords, EveryNationalLetterIsUsedBySomeAnswer) {
+  LoadCharset(dir());
+  std::set<char> used;
+  for (const std::string& name : DictionaryNames(dir())) {
+    LoadPool(dir(), {name});
+    for (int i = 0; i < PoolCount; ++i) {
+      const std::string& answer = WordPool[i].Answer;
+      used.insert(answer.begin(), answer.end());
+    }
+  }
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    if (!IsNationalLetter(c)) continue;
+    EXPECT_TRUE(used.contains(c)) << c << " is defined but never used";
   }
 }
 
-TEST_F(ShippedWords, StartupNounsAndEightCategoriesFitThePool) {
-  const std::vector<std::string> names = DictionaryNames();
+TEST_P(ShippedPairWords, StartupNounsAndEightCategoriesFitThePool) {
+  const std::vector<std::string> names = DictionaryNames(dir());
   ASSERT_NE(std::find(names.begin(), names.end(), StartupFile), names.end());
-  LoadPool({StartupFile});
+  LoadPool(dir(), {StartupFile});
   EXPECT_GE(PoolCount, MinStartupPairs);
 
-  const std::vector<std::string> categories = CategoryNames();
+  const std::vector<std::string> categories = CategoryNames(dir());
   EXPECT_GE(static_cast<int>(categories.size()), MinCategoryFiles);
   for (const std::string& name : categories) {
-    LoadPool({name});
+    LoadPool(dir(), {name});
     EXPECT_GE(PoolCount, MinCategoryPairs) << name;
   }
 
   // Ticking every file loses nothing.
-  LoadPool(names);
+  LoadPool(dir(), names);
   EXPECT_LE(PoolCount, PoolCapacity);
   EXPECT_FALSE(PoolOverflowed);
 }
 
-TEST_F(ShippedWords, EveryFileTickedReportsNoDuplicates) {
-  const std::vector<std::string> names = DictionaryNames();
+TEST_P(ShippedPairWords, EveryFileTickedReportsNoDuplicates) {
+  const std::vector<std::string> names = DictionaryNames(dir());
+  ASSERT_FALSE(names.empty()) << "no dictionary in " << dir();
   ASSERT_LE(static_cast<int>(names.size()), CategoryCapacity);
-  for (const std::string& name : names) Categories[CategoryCount++] = PathOf(name);
+  for (const std::string& name : names) Categories[CategoryCount++] = (dir() / name).string();
   FakeWordListWindow window;
   ReloadCategories(window);
 
   int lines = 0;
-  for (const std::string& name : names) lines += static_cast<int>(RawLines(name).size());
+  for (const std::string& name : names) lines += static_cast<int>(RawLines(dir() / name).size());
   EXPECT_EQ(PoolCount, lines);
   for (const MessageRecord& message : window.messages)
     ADD_FAILURE() << message.caption << ": " << message.text;
 }
 
+INSTANTIATE_TEST_SUITE_P(Pairs, ShippedPairWords, ::testing::ValuesIn(Pairs()),
+                         [](const ::testing::TestParamInfo<LanguagePair>& info) {
+                           return TestNameOf(info.param.Folder);
+                         });
+
+TEST(EnglishGermanWords, CharsetGivesTheGermanLettersInWesternEurope) {
+  ResetAllState();
+  LoadCharset(ShippedDataDir() / "en-de");
+  EXPECT_EQ(FontCharset, 0);
+  // Ä, Ö, Ü and ß in windows-1252; no other uppercase letter stands for anything.
+  const std::vector<std::pair<char, int>> expected = {{'A', 196}, {'O', 214}, {'U', 220}, {'S', 223}};
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    SCOPED_TRACE(std::string(1, c));
+    int code = 0;
+    for (const auto& [letter, value] : expected)
+      if (letter == c) code = value;
+    EXPECT_EQ(LetterMap[c - 'A'], code);
+  }
+}
+
 // Builds from the shipped files: the median of the attempts over seeded builds, counted as the
 // generator's pumps, one per attempt.
 struct BuildCase {
+  std::string folder;
   std::string label;
   std::vector<std::string> files;
   int size;
   long long maxMedianAttempts;
 };
 
-// ctest names each case by its label and size; the same for a failure message.
-void PrintTo(const BuildCase& c, std::ostream* out) { *out << c.label << " at " << c.size; }
+// ctest names each case by its pair, label and size; the same for a failure message.
+void PrintTo(const BuildCase& c, std::ostream* out) {
+  *out << c.folder << ' ' << c.label << " at " << c.size;
+}
 
 constexpr unsigned SeedCount = 20;
 
 std::vector<BuildCase> BuildCases() {
-  std::vector<BuildCase> cases = {{"nouns", {StartupFile}, 20, 100'000},
-                                  {"nouns", {StartupFile}, 15, 20'000},
-                                  {"nouns", {StartupFile}, 10, 10'000}};
-  for (const std::string& name : CategoryNames()) {
-    const std::string label = fs::path(name).stem().string();
-    cases.push_back({label, {name}, 15, 50'000});
-    cases.push_back({label, {name}, 10, 10'000});
+  std::vector<BuildCase> cases;
+  for (const LanguagePair& pair : Pairs()) {
+    const std::string& f = pair.Folder;
+    cases.push_back({f, "nouns", {StartupFile}, 20, 100'000});
+    cases.push_back({f, "nouns", {StartupFile}, 15, 20'000});
+    cases.push_back({f, "nouns", {StartupFile}, 10, 10'000});
+    for (const std::string& name : CategoryNames(FolderOf(pair))) {
+      const std::string label = fs::path(name).stem().string();
+      cases.push_back({f, label, {name}, 15, 50'000});
+      cases.push_back({f, label, {name}, 10, 10'000});
+    }
+    const std::vector<std::string> all = DictionaryNames(FolderOf(pair));
+    if (!all.empty()) cases.push_back({f, "all", all, 20, 50'000});
   }
-  cases.push_back({"all", DictionaryNames(), 20, 50'000});
   return cases;
 }
 
@@ -203,7 +304,7 @@ class ShippedWordBuilds : public ::testing::TestWithParam<BuildCase> {
 
 TEST_P(ShippedWordBuilds, MedianAttemptsStayWithinBound) {
   const BuildCase& c = GetParam();
-  LoadPool(c.files);
+  LoadPool(ShippedDataDir() / c.folder, c.files);
   std::vector<long long> attempts;
   for (unsigned seed = 1; seed <= SeedCount; ++seed) {
     GridSize = c.size;
@@ -228,7 +329,8 @@ TEST_P(ShippedWordBuilds, MedianAttemptsStayWithinBound) {
 
 INSTANTIATE_TEST_SUITE_P(Files, ShippedWordBuilds, ::testing::ValuesIn(BuildCases()),
                          [](const ::testing::TestParamInfo<BuildCase>& info) {
-                           return info.param.label + "_" + std::to_string(info.param.size);
+                           return TestNameOf(info.param.folder + "_" + info.param.label + "_" +
+                                             std::to_string(info.param.size));
                          });
 
 }  // namespace

@@ -22,6 +22,7 @@ void ShowMessageBox(const std::string& text, const std::string& caption) {
   }
   QMessageBox box(QMessageBox::NoIcon, FromSystemBytes(caption), FromSystemBytes(text),
                   QMessageBox::Ok, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);  // a file name or a word that looks like markup stays as it is
   box.exec();
 }
 
@@ -34,5 +35,6 @@ void ShowException(const std::string& message) {
   }
   QMessageBox box(QMessageBox::Critical, ApplicationTitle, QString::fromLocal8Bit(message),
                   QMessageBox::Ok, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }

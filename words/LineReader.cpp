@@ -3,21 +3,50 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 LineReader::~LineReader() {
   if (file_) std::fclose(file_);
 }
 
-LineReader::OpenResult LineReader::Open(const std::string& name) {
-  file_ = std::fopen(name.c_str(), "rb");
-  if (!file_) return errno == ENOENT ? OpenResult::Missing : OpenResult::Unreadable;
-  struct stat info {};
-  if (fstat(fileno(file_), &info) != 0 || S_ISDIR(info.st_mode)) {
-    std::fclose(file_);
-    file_ = nullptr;
-    return OpenResult::Unreadable;
+namespace {
+
+// A name that is gone, or is no regular file, reads as no file at all; anything else that keeps
+// a file from opening (a folder without search permission too) as a file that cannot be read.
+LineReader::OpenResult Refusal(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ELOOP:
+    case ENXIO:  // a socket
+    case ENAMETOOLONG: return LineReader::OpenResult::NoRegularFile;
+    default: return LineReader::OpenResult::Unreadable;
   }
+}
+
+}  // namespace
+
+LineReader::OpenResult LineReader::Open(const std::string& name) {
+  // The type is looked at before the open, so no device is ever opened (opening some has effects
+  // of its own), and again on the open file, in case another file took the name in between. The
+  // open does not wait: a FIFO would block it until some writer came along.
+  struct stat info {};
+  if (stat(name.c_str(), &info) != 0) return Refusal(errno);
+  if (!S_ISREG(info.st_mode)) return OpenResult::NoRegularFile;
+  const int descriptor = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return Refusal(errno);
+  auto refuse = [descriptor](OpenResult result) {
+    close(descriptor);
+    return result;
+  };
+  if (fstat(descriptor, &info) != 0) return refuse(OpenResult::Unreadable);
+  if (!S_ISREG(info.st_mode)) return refuse(OpenResult::NoRegularFile);
+  // O_NONBLOCK stays: reading a regular file never waits anyway, and a file that only looks like
+  // one (the kernel's message stream in /proc) then fails instead of waiting for more.
+  file_ = fdopen(descriptor, "rb");
+  if (!file_) return refuse(OpenResult::Unreadable);
   return OpenResult::Opened;
 }
 

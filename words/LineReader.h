@@ -10,15 +10,17 @@ inline constexpr int LineBufferSize = 80;
 
 class LineReader {
  public:
-  enum class OpenResult { Opened, Missing, Unreadable };
+  enum class OpenResult { Opened, NoRegularFile, Unreadable };
 
   LineReader() = default;
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
   ~LineReader();
 
-  // Missing when no such file exists; Unreadable when it exists but is no readable file
-  // (a directory, no permission).
+  // Only a regular file (or a link to one) is opened, and the open never waits. NoRegularFile
+  // when nothing of that name is a regular file: no such file, a directory, a FIFO, a socket, a
+  // device, a dangling link or a link loop. Unreadable when a regular file is there but refuses
+  // to open (no permission).
   OpenResult Open(const std::string& name);
 
   // The next line: up to and including its line feed, at most LineBufferSize - 1 bytes.

@@ -34,7 +34,7 @@ void ReadNumber(std::string_view text, std::uint8_t& holder) {
 void ReadCharset() {
   LineReader reader;
   switch (reader.Open("charset.nor")) {
-    case LineReader::OpenResult::Missing: return;
+    case LineReader::OpenResult::NoRegularFile: return;  // as if there were no file
     case LineReader::OpenResult::Unreadable: throw CharsetError("charset.nor cannot be read");
     case LineReader::OpenResult::Opened: break;
   }

@@ -11,13 +11,14 @@ inline constexpr int LetterCount = 26;
 extern std::array<std::uint8_t, LetterCount> LetterMap;  // index: letter code - 65
 extern std::uint8_t FontCharset;
 
-// Raised when charset.nor exists but cannot be read to its end.
+// Raised when charset.nor is a regular file that does not open or cannot be read to its end.
 class CharsetError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// Reads charset.nor from the working directory; a missing file changes nothing.
+// Reads charset.nor from the working directory. A missing file changes nothing, and so does one
+// that is no regular file (a directory, a FIFO, a device, a dangling link, ...).
 void ReadCharset();
 
 // The character code drawn for a stored letter code; 0 means draw nothing.

@@ -1,8 +1,15 @@
 # shellcheck shell=bash
 # Files an installation holds, relative to its prefix; sourced by the packaging tests.
-# Sets expected_files from the data folder given as $1 and the names in required_data.
+# Sets pairs (the folders of data/pairs.tsv), shipped_data (their files, as PAIR/NAME) and
+# expected_files from the data folder given as $1 and the names in required_data.
 
 data_dir=$1
+problems=0
+fail() {
+  echo "FAIL: $*" >&2
+  problems=$((problems + 1))
+}
+
 expected_files=(
   bin/verbamesh
   lib/verbamesh/verbamesh
@@ -14,23 +21,25 @@ expected_files=(
   share/doc/verbamesh/copyright
   share/doc/verbamesh/changelog.gz
   share/lintian/overrides/verbamesh
+  share/verbamesh/pairs.tsv
 )
-# Every shipped word list, the character-set file and the guide, as data/ holds them.
+
+pairs=()
+while IFS=$'\t' read -r folder _; do
+  [[ -z $folder || $folder == '#'* ]] || pairs+=("$folder")
+done <"$data_dir/pairs.tsv"
+
+# Every word list, character-set file and guide of each pair's folder, as data/ holds them.
 shipped_data=()
-for f in "$data_dir"/*.dic "$data_dir"/charset.nor "$data_dir"/readme.doc; do
-  [[ -f $f ]] && shipped_data+=("${f##*/}")
+for pair in "${pairs[@]}"; do
+  for f in "$data_dir/$pair"/*.dic "$data_dir/$pair"/charset.nor "$data_dir/$pair"/readme.doc; do
+    [[ -f $f ]] && shipped_data+=("$pair/${f##*/}")
+  done
+  # The data files no pair can do without must be among them.
+  for name in ${required_data-}; do
+    [[ -f $data_dir/$pair/$name ]] || fail "data/$pair holds no $name"
+  done
 done
 for name in "${shipped_data[@]}"; do
   expected_files+=("share/verbamesh/$name")
-done
-
-problems=0
-fail() {
-  echo "FAIL: $*" >&2
-  problems=$((problems + 1))
-}
-
-# The data files the package cannot do without must be among them.
-for name in ${required_data-}; do
-  [[ " ${shipped_data[*]} " == *" $name "* ]] || fail "data/ holds no $name"
 done

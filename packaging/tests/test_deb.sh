@@ -41,8 +41,9 @@ if grep -v ' \./usr/' "$work/contents" | grep -v ' \./$'; then fail "files outsi
 
 # The word lists in the package are those of data/.
 dpkg-deb -x "$deb" "$work/tree"
-for name in "${shipped_data[@]}"; do
-  cmp -s "$2/$name" "$work/tree/usr/share/verbamesh/$name" || fail "/usr/share/verbamesh/$name differs"
+for name in pairs.tsv "${shipped_data[@]}"; do
+  cmp -s "$2/$name" "$work/tree/usr/share/verbamesh/$name" ||
+    fail "/usr/share/verbamesh/$name differs"
 done
 
 # Debian's own package checker: any error, warning or informational tag not overridden fails.

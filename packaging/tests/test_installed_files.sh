@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The staged installation ($1, prefix /usr) holds every file of the game, as data/ ($2) has them.
+# The staged installation ($1, prefix /usr) holds every file of the game and each pair of data/ ($2).
 set -euo pipefail
 root=$1/usr
 source "$(dirname "$0")/expected_files.sh" "$2"
@@ -8,12 +8,14 @@ for f in "${expected_files[@]}"; do
   [[ -f $root/$f ]] || fail "not installed: $f"
 done
 
-# Nothing but the word lists, charset.nor and the guide goes into the shipped folder.
-for f in "$root"/share/verbamesh/*; do
-  name=${f##*/}
-  [[ " ${shipped_data[*]} " == *" $name "* ]] || fail "stray file in share/verbamesh: $name"
-done
-for name in "${shipped_data[@]}"; do
+# Nothing but the table and the pairs' word lists, charset.nor and guides goes into the shipped
+# folder, each as data/ holds it.
+while IFS= read -r -d '' f; do
+  name=${f#"$root"/share/verbamesh/}
+  [[ $name == pairs.tsv || " ${shipped_data[*]} " == *" $name "* ]] ||
+    fail "stray file in share/verbamesh: $name"
+done < <(find "$root/share/verbamesh" ! -type d -print0)
+for name in pairs.tsv "${shipped_data[@]}"; do
   cmp -s "$2/$name" "$root/share/verbamesh/$name" || fail "share/verbamesh/$name differs from data/"
 done
 
@@ -36,6 +38,22 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 for f in "scalable/apps/$icon.svg" "64x64/apps/$icon.png"; do
   [[ -f $root/share/icons/hicolor/$f ]] || fail "the menu entry's icon $icon has no $f"
 done
+
+# Every pair of the table as its row describes it: named by the installed launcher's --list, which
+# reads the installed table, and offered by the menu entry as an action.
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+listed=$(env -u XDG_DATA_HOME HOME="$home" "$root/bin/verbamesh" --list)
+actions=$(sed -n 's/^Actions=//p' "$desktop")
+while IFS=$'\t' read -r folder clues answers _; do
+  [[ -z $folder || $folder == '#'* ]] && continue
+  grep -Fqx "$folder  $clues clues, $answers answers" <<<"$listed" || fail "--list lacks $folder"
+  [[ ";$actions" == *";$folder;"* ]] || fail "the menu entry's Actions lack $folder"
+  group=$(sed -n "/^\[Desktop Action $folder\]\$/,/^\$/p" "$desktop")
+  for line in "Name=$clues → $answers" "Exec=verbamesh --language $folder"; do
+    grep -Fqx "$line" <<<"$group" || fail "the menu entry's action $folder lacks $line"
+  done
+done <"$2/pairs.tsv"
 
 if ((problems)); then exit 1; fi
 echo "${#expected_files[@]} files installed as expected"

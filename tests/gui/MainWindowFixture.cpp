@@ -3,6 +3,7 @@
 
 #include <QCursor>
 #include <QTest>
+#include <QTimer>
 #include <random>
 #include <set>
 
@@ -23,6 +24,8 @@ void MainWindowTest::SetUp() {
 }
 
 void MainWindowTest::TearDown() {
+  Form2 = nullptr;
+  dialog.reset();
   form.reset();
   SetMessageBoxHandler({});
   directory.reset();
@@ -34,6 +37,20 @@ void MainWindowTest::StartWindow() {
   SeedRandom(7);
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void MainWindowTest::StartWithDialog() {
+  StartWindow();
+  dialog = std::make_unique<TForm2>(form.get());
+  Form2 = dialog.get();
+}
+
+void MainWindowTest::WhenDialogShown(std::function<void()> act) {
+  QTimer::singleShot(0, dialog.get(), [this, act] {
+    QTimer::singleShot(0, dialog.get(), [this, act] {
+      if (dialog->isVisible()) act();
+    });
+  });
 }
 
 void MainWindowTest::ChooseSize(int itemIndex) {

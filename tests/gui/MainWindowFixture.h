@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,12 +17,18 @@
 #include "app/GridGeometry.h"
 #include "app/Unit1.h"
 #include "support/TestSupport.h"
+#include "words/Unit2.h"
 
 struct RecordedBox {
   std::string text;
   std::string caption;
   bool operator==(const RecordedBox&) const = default;
 };
+
+// Boxes show as text and caption when a check fails.
+inline void PrintTo(const RecordedBox& box, std::ostream* out) {
+  *out << '"' << box.text << "\" / \"" << box.caption << '"';
+}
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -30,6 +38,11 @@ class MainWindowTest : public ::testing::Test {
   // Creates the window (its start-up sequence runs) in the scratch directory, seeds the generator
   // and shows the window.
   void StartWindow();
+  // The same with the hidden category dialog beside it, as the program creates them.
+  void StartWithDialog();
+  // Runs act on the dialog once Select categories has shown it and its own start-up posts have
+  // run.
+  void WhenDialogShown(std::function<void()> act);
   // Chooses item index of the size chooser as the player does, with the arrow keys.
   void ChooseSize(int itemIndex);
 
@@ -56,6 +69,7 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<ScratchDirectory> directory;
   std::vector<RecordedBox> boxes;
   std::unique_ptr<TForm1> form;
+  std::unique_ptr<TForm2> dialog;
 };
 
 // A dictionary of the given number of pairs whose answers share a few letters, so that every build

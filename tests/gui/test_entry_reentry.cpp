@@ -136,18 +136,10 @@ class DuringAnEntry : public MainWindowTest {
   using MainWindowTest::form;
   using MainWindowTest::ClueItemCentre;
 
-  void TearDown() override {
-    Form2 = nullptr;
-    dialog.reset();
-    MainWindowTest::TearDown();
-  }
-
   void BuildWithDialog() {
     directory->Write("nouns.dic", CrossingDictionary(30));
     directory->Write("animals.dic", CrossingDictionary(60));  // what Select categories could add
-    StartWindow();
-    dialog = std::make_unique<TForm2>(form.get());
-    Form2 = dialog.get();
+    StartWithDialog();
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     ASSERT_EQ(PlacedCount, WordTarget);
     for (int x = 0; x < GridSize && !crossing; ++x)
@@ -167,13 +159,10 @@ class DuringAnEntry : public MainWindowTest {
 
   // Were the category dialog shown, every file would be ticked and the pool rebuilt.
   void AnswerTheDialogIfShown() {
-    QTimer::singleShot(0, dialog.get(), [this] {
-      QTimer::singleShot(0, dialog.get(), [this] {
-        if (!dialog->isVisible()) return;
-        dialogShown = true;
-        Click(dialog->Button2);  // All
-        Click(dialog->Button1);  // OK
-      });
+    WhenDialogShown([this] {
+      dialogShown = true;
+      Click(dialog->Button2);  // All
+      Click(dialog->Button1);  // OK
     });
   }
 
@@ -200,7 +189,7 @@ class DuringAnEntry : public MainWindowTest {
       EXPECT_EQ(control->isEnabled(), enabled) << control->objectName().toStdString();
   }
 
-  std::unique_ptr<TForm2> dialog;
+  using MainWindowTest::dialog;
   std::optional<CellPosition> crossing;
   // Copies, so that a faulty New under the entry cannot change them.
   MatrWords across;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <set>
+#include <sys/stat.h>
 
 #include "app/GridGeometry.h"
 #include "app/GridPainting.h"
@@ -16,6 +17,7 @@
 #include "grid/Grid.h"
 #include "gui/MainWindowFixture.h"
 #include "play/Judging.h"
+#include "support/NotAFile.h"
 #include "words/NationalLetters.h"
 #include "words/WordPool.h"
 
@@ -193,9 +195,11 @@ TEST_F(MainWindow, StartUpLoadsTheDictionaryAndPreparesTheWindow) {
 }
 
 TEST_F(MainWindow, StartUpWithoutNounsGoesOnAfterEachProblem) {
-  // charset.nor that exists but cannot be read: its own box, after the dictionary's.
-  std::filesystem::create_directory(directory->Path() / "charset.nor");
-  StartWindow();
+  // charset.nor that is there but does not open: its own box, after the dictionary's.
+  directory->Write("charset.nor", "238\n");
+  chmod("charset.nor", 0200);
+  if (!WithoutRootRights([this] { StartWindow(); }))
+    GTEST_SKIP() << "running as root, and the user nobody's rights cannot be taken";
   EXPECT_EQ(boxes, (std::vector<RecordedBox>{{"nouns.dic", "File error"},
                                              {"Charset file error!", "Verbamesh"}}));
   EXPECT_EQ(form->Label1->Caption(), "0 words");

@@ -31,6 +31,24 @@ TEST(MessageBox, RealBoxHasOneOkButtonNoIconAndReturnsOnOk) {
   EXPECT_EQ(icon, QMessageBox::NoIcon);
 }
 
+// Texts are the program's bytes, file names among them: one that looks like markup is shown as
+// it is, not as formatted text.
+TEST(MessageBox, RealBoxShowsMarkupAsPlainText) {
+  SetMessageBoxHandler({});
+  Qt::TextFormat format = Qt::RichText;
+  QString text;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    format = box->textFormat();
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  ShowMessageBox("<b>birds</b>.dic", "File error");
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(text, "<b>birds</b>.dic");
+}
+
 TEST(MessageBox, RecorderReplacesTheBox) {
   std::vector<std::pair<std::string, std::string>> seen;
   SetMessageBoxHandler([&](const std::string& t, const std::string& c) { seen.emplace_back(t, c); });

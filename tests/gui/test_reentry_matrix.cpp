@@ -58,18 +58,10 @@ class DuringABuild : public MainWindowTest {
   using MainWindowTest::ChooseSize;
   using MainWindowTest::form;
 
-  void TearDown() override {
-    Form2 = nullptr;
-    dialog.reset();
-    MainWindowTest::TearDown();
-  }
-
-  // The window with the category dialog beside it, as the program creates them; the build's
-  // restarts are counted from the clue list.
+  // The window with the category dialog beside it; the build's restarts are counted from the
+  // clue list.
   void StartWithDialog() {
-    StartWindow();
-    dialog = std::make_unique<TForm2>(form.get());
-    Form2 = dialog.get();
+    MainWindowTest::StartWithDialog();
     // A restart clears the clue list while the build runs and Cancel has not been pressed; so does
     // the build's start, which is not counted.
     QObject::connect(form->ListBox1->model(), &QAbstractItemModel::modelAboutToBeReset, form.get(),
@@ -85,14 +77,7 @@ class DuringABuild : public MainWindowTest {
     });
   }
 
-  // Acts on the category dialog once its own start-up posts have run, if it was shown at all.
-  void WhenDialogShown(std::function<void()> act) {
-    QTimer::singleShot(0, dialog.get(), [this, act] {
-      QTimer::singleShot(0, dialog.get(), [this, act] {
-        if (dialog->isVisible()) act();
-      });
-    });
-  }
+  using MainWindowTest::WhenDialogShown;
 
   // Presses New inside the application's run, as the player does; the run ends by itself when the
   // window closes, and otherwise once New has returned (exit, not quit, which would close the
@@ -157,7 +142,7 @@ class DuringABuild : public MainWindowTest {
     }
   }
 
-  std::unique_ptr<TForm2> dialog;
+  using MainWindowTest::dialog;
   int clearsWhileBuilding = 0;
   bool rescued = false;
   bool newReturned = false;

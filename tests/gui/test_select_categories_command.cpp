@@ -10,28 +10,7 @@
 
 namespace {
 
-class SelectCategoriesCommand : public MainWindowTest {
- protected:
-  void StartWithDialog() {
-    StartWindow();
-    dialog = std::make_unique<TForm2>(form.get());
-    Form2 = dialog.get();
-  }
-  void TearDown() override {
-    Form2 = nullptr;
-    dialog.reset();
-    MainWindowTest::TearDown();
-  }
-  // Acts on the dialog once its own start-up posts have run.
-  void WhenShown(std::function<void()> act) {
-    QTimer::singleShot(0, dialog.get(), [this, act] {
-      QTimer::singleShot(0, dialog.get(), [this, act] {
-        if (dialog->isVisible()) act();
-      });
-    });
-  }
-  std::unique_ptr<TForm2> dialog;
-};
+using SelectCategoriesCommand = MainWindowTest;
 
 TEST_F(SelectCategoriesCommand, TickedFilesMakeThePoolAndTheWordCount) {
   directory->Write("nouns.dic", CrossingDictionary(12));
@@ -39,7 +18,7 @@ TEST_F(SelectCategoriesCommand, TickedFilesMakeThePoolAndTheWordCount) {
   directory->Write("colors.dic", "red - rot\n");
   StartWithDialog();
   ASSERT_EQ(form->Label1->Caption(), "12 words");
-  WhenShown([this] {
+  WhenDialogShown([this] {
     QTest::mouseClick(dialog->Button2, Qt::LeftButton);  // All
     QTest::mouseClick(dialog->Button1, Qt::LeftButton);  // OK
   });

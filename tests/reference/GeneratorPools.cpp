@@ -82,7 +82,7 @@ WordPairs PairsOfPool() {
 NamedPool GermanNounsPool() {
 #ifdef VERBAMESH_DATA_DIR
   PoolCount = 0;
-  if (ReadDictionary(std::string(VERBAMESH_DATA_DIR) + "/nouns.dic") && PoolCount > 0)
+  if (ReadDictionary(std::string(VERBAMESH_DATA_DIR) + "/en-de/nouns.dic") && PoolCount > 0)
     return {"nouns.dic", PairsOfPool()};
 #endif
   return {"German nouns", PairsOfText(GermanNouns)};
@@ -111,6 +111,12 @@ WordPairs ShortAnswerPool() {
                                 std::string("r\x05s", 3), std::string("\0", 1),
                                 std::string("s\x0a", 2)})
     pairs.emplace_back("odd" + std::to_string(pairs.size()), odd);
+  return pairs;
+}
+
+WordPairs TabEndingPool() {
+  WordPairs pairs = PairsOfText(GermanNouns);
+  for (std::size_t i = 0; i < pairs.size(); i += 2) pairs[i].second += '\t';
   return pairs;
 }
 

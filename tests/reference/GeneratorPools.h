@@ -1,5 +1,5 @@
 // The word pools on which the generator is compared with its reference and measured: German nouns,
-// short answers, and pools that can never fill the grid.
+// short answers, answers ending in tabs, and pools that can never fill the grid.
 #pragma once
 
 #include <string>
@@ -13,13 +13,17 @@ struct NamedPool {
   WordPairs pairs;
 };
 
-// The shipped nouns.dic when the build names the data folder and the file is there; otherwise 300
+// The shipped English-German nouns.dic when the build names the data folder and the file is there; otherwise 300
 // German nouns of 3 to 9 letters written out below.
 NamedPool GermanNounsPool();
 
 // 300 answers of 0 to 4 bytes over a few common letters, with national letters, bytes above 127
 // and a few answers that can never be placed; builds of every size finish after few restarts.
 WordPairs ShortAnswerPool();
+
+// The German nouns written out below, every other answer ending in a tab, as a line "house -
+// haus" followed by a tab is read: the tab is the answer's last cell on the grid.
+WordPairs TabEndingPool();
 
 // German nouns one fewer than the size's word target, plus answers that never fit: a build on it
 // restarts until it is cancelled.

@@ -20,9 +20,9 @@ bool Outside(int x, int y) { return x < 0 || y < 0 || x >= GridSize || y >= Grid
 bool RefWordFits(int x, int y, const std::string& word, int kind) {
   const int length = static_cast<int>(word.size());
   if (kind == SingleCell) {
-    // Holding a letter means a Solution above the blocked marker; outside the grid is free.
+    // Only an empty or a blocked cell is free, and so is everything outside the grid.
     if (Outside(x, y)) return true;
-    return Grid[x][y].Solution <= Blocked;
+    return Grid[x][y].Solution == 0 || Grid[x][y].Solution == Blocked;
   }
   if (Outside(x, y)) return false;
   if (kind == Vertical) {
