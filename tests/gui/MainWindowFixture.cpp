@@ -45,7 +45,7 @@ void MainWindowTest::StartWithDialog() {
   Form2 = dialog.get();
 }
 
-void MainWindowTest::WhenDialogShown(std::function<void()> act) {
+void MainWindowTest::WhenDialogShown(const std::function<void()>& act) {
   QTimer::singleShot(0, dialog.get(), [this, act] {
     QTimer::singleShot(0, dialog.get(), [this, act] {
       if (dialog->isVisible()) act();

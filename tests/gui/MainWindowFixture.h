@@ -42,7 +42,7 @@ class MainWindowTest : public ::testing::Test {
   void StartWithDialog();
   // Runs act on the dialog once Select categories has shown it and its own start-up posts have
   // run.
-  void WhenDialogShown(std::function<void()> act);
+  void WhenDialogShown(const std::function<void()>& act);
   // Chooses item index of the size chooser as the player does, with the arrow keys.
   void ChooseSize(int itemIndex);
 
