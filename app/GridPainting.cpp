@@ -114,7 +114,7 @@ void DrawShownLetter(Canvas& canvas, int x, int y, std::uint8_t shown) {
   canvas.TextOut(origin.X, origin.Y, text);
 }
 
-void DrawCellOn(Canvas& canvas, int x, int y, std::uint8_t highlight) {
+void DrawHighlightedCell(Canvas& canvas, int x, int y, std::uint8_t highlight) {
   if (x < 0 || y < 0 || x >= MaxGridSize || y >= MaxGridSize) return;
   canvas.SetBrushColour(highlight != 0 ? Colours::Lime : Colours::Aqua);
   DrawCellRect(canvas, x, y);

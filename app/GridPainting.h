@@ -29,4 +29,4 @@ void DrawShownLetter(Canvas& canvas, int x, int y, std::uint8_t shown);
 
 // A cell of the word being entered (aqua) or the cursor cell (lime, highlight not 0), with its
 // entered letter in black; the weight is left as the canvas has it.
-void DrawCellOn(Canvas& canvas, int x, int y, std::uint8_t highlight);
+void DrawHighlightedCell(Canvas& canvas, int x, int y, std::uint8_t highlight);

@@ -37,8 +37,8 @@ const std::string HelpText =
     "For more info about customizing this program,\n"
     "please refer to readme.doc.";
 
+// The first size also for -1, when the text was edited so that no item is selected.
 std::int32_t GridSizeOfItem(int itemIndex) {
-  // -1 too, when the text was edited so that no item is selected
   if (itemIndex < 0 || itemIndex >= static_cast<int>(GridSizes.size())) return GridSizes[0];
   return GridSizes[static_cast<std::size_t>(itemIndex)];
 }
@@ -153,7 +153,7 @@ void TForm1::PaintBox1Paint() {
 }
 
 void TForm1::DrawCell(std::int32_t x, std::int32_t y, int highlight) {
-  DrawCellOn(PaintBox1->Surface(), x, y, highlight != 0 ? 1 : 0);
+  DrawHighlightedCell(PaintBox1->Surface(), x, y, highlight != 0 ? 1 : 0);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -27,7 +27,7 @@ class TForm1 : public QWidget, public BuildWindow, public WordListWindow, public
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The controls, under their designer names, in the order of their creation.
+  // The controls, under their designer names, in the order of their creation (Unit1Design.h).
   PaintSurface* PaintBox1;
   Label* Label1;
   Label* Label2;

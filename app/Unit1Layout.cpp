@@ -1,9 +1,13 @@
-// The main window's controls as designed: positions, sizes, captions, fonts, visibility and tab
-// order. Every control keeps its place relative to the window's top-left corner.
+// The main window's controls as designed (their rows in Unit1Design.h), their fonts and colours.
+// Every control keeps its place relative to the window's top-left corner.
 #include <QPalette>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "app/Unit1.h"
+#include "app/Unit1Design.h"
+#include "grid/Grid.h"
 #include "ui/Colours.h"
 #include "ui/Font.h"
 #include "ui/MessageBox.h"
@@ -14,17 +18,35 @@ constexpr int ClientWidth = 743;
 constexpr int ClientHeight = 519;
 constexpr int ItemHeight = 13;
 
-QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top) {
-  auto* button = new QPushButton(caption, parent);
-  button->setGeometry(left, top, 75, 25);
+QWidget* ParentOf(QWidget* window, const ControlDesign& design) {
+  return design.Parent ? window->findChild<QWidget*>(design.Parent) : window;
+}
+
+// Creates the control on its parent and gives it its name, place, visibility and tab stop.
+template <typename Control, typename... Arguments>
+Control* Make(QWidget* window, const ControlDesign& design, Arguments&&... arguments) {
+  auto* control = new Control(std::forward<Arguments>(arguments)..., ParentOf(window, design));
+  control->setObjectName(design.Name);
+  if (design.Width > 0)
+    control->setGeometry(design.Left, design.Top, design.Width, design.Height);
+  else
+    control->move(design.Left, design.Top);
+  if (!design.Visible) control->hide();
+  // A control that Tab passes by keeps the focus a click gives it.
+  if (!design.TabStop)
+    control->setFocusPolicy(control->focusPolicy() & Qt::ClickFocus ? Qt::ClickFocus : Qt::NoFocus);
+  return control;
+}
+
+QPushButton* MakeButton(QWidget* window, const ControlDesign& design) {
+  auto* button = Make<QPushButton>(window, design, design.Caption);
   button->setAutoDefault(false);
   return button;
 }
 
-Label* MakeLabel(QWidget* parent, const char* caption, int left, int top) {
-  auto* label = new Label(parent);
-  label->move(left, top);
-  label->SetCaption(caption);
+Label* MakeLabel(QWidget* window, const ControlDesign& design) {
+  auto* label = Make<Label>(window, design);
+  label->SetCaption(design.Caption);
   return label;
 }
 
@@ -55,67 +77,49 @@ void TForm1::CreateControls() {
   palette.setColor(QPalette::WindowText, Colours::WindowText);
   setPalette(palette);
 
-  PaintBox1 = new PaintSurface(this);
-  PaintBox1->setGeometry(272, 8, 450, 450);
+  PaintBox1 = Make<PaintSurface>(this, DesignOf("PaintBox1"));
   PaintBox1->setFocusPolicy(Qt::NoFocus);
   PaintBox1->setMouseTracking(true);  // the hover labels follow the pointer without a button held
   PaintBox1->SetResetFont(WindowFont());
   PaintBox1->SetResetBrush(Colours::Face);
 
-  Label1 = MakeLabel(this, "0 words", 144, 24);
-  Label2 = MakeLabel(this, "Building", 16, 48);
-  Label2->hide();
-  Label3 = MakeLabel(this, "Horizontal: ", 16, 120);
-  Label4 = MakeLabel(this, "Vertical:", 16, 144);
-  Label5 = MakeLabel(this, "wordhoriz", 112, 120);
-  Label6 = MakeLabel(this, "wordvert", 112, 144);
+  Label1 = MakeLabel(this, DesignOf("Label1"));
+  Label2 = MakeLabel(this, DesignOf("Label2"));
+  Label3 = MakeLabel(this, DesignOf("Label3"));
+  Label4 = MakeLabel(this, DesignOf("Label4"));
+  Label5 = MakeLabel(this, DesignOf("Label5"));
+  Label6 = MakeLabel(this, DesignOf("Label6"));
   for (Label* label : {Label3, Label4, Label5, Label6}) SetClueLabelFont(label);
   SetTextColour(Label3, Colours::Blue);
   SetTextColour(Label4, Colours::Blue);
 
-  Panel1 = new Panel(this);
-  Panel1->setGeometry(8, 472, 729, 41);
-  Button8 = MakeButton(Panel1, "Check", 352, 8);
+  Panel1 = Make<Panel>(this, DesignOf("Panel1"));
+  Button8 = MakeButton(this, DesignOf("Button8"));
 
-  ComboBox1 = new ComboBox(ItemHeight, this);
-  ComboBox1->setGeometry(16, 480, 129, 21);
-  ComboBox1->addItems({"10 x 10", "15 x 15", "20 x 20"});
+  ComboBox1 = Make<ComboBox>(this, DesignOf("ComboBox1"), ItemHeight);
+  for (const std::int32_t size : GridSizes) ComboBox1->addItem(QString("%1 x %1").arg(size));
 
-  Button1 = MakeButton(this, "New", 160, 480);
-  Button2 = MakeButton(this, "Exit", 648, 480);
-  Button3 = MakeButton(this, "About", 560, 480);
-  Button4 = MakeButton(this, "Solve", 272, 480);
-  Button5 = MakeButton(this, "Select categories", 16, 16);
-  Button5->resize(115, 25);
+  Button1 = MakeButton(this, DesignOf("Button1"));
+  Button2 = MakeButton(this, DesignOf("Button2"));
+  Button3 = MakeButton(this, DesignOf("Button3"));
+  Button4 = MakeButton(this, DesignOf("Button4"));
+  Button5 = MakeButton(this, DesignOf("Button5"));
 
-  ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setGeometry(64, 48, 169, 16);
+  ProgressBar1 = Make<QProgressBar>(this, DesignOf("ProgressBar1"));
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setTextVisible(false);
-  ProgressBar1->hide();
 
-  Button6 = MakeButton(this, "Cancel", 160, 72);
-  Button6->hide();
-
-  ListBox1 = new SortedListBox(ItemHeight, this);
-  ListBox1->setGeometry(16, 176, 217, 281);
-  ListBox1->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
-
-  Button7 = MakeButton(this, "Help", 472, 480);
-
-  const std::pair<QWidget*, const char*> names[] = {
-      {PaintBox1, "PaintBox1"}, {Label1, "Label1"},   {Label2, "Label2"},       {Label3, "Label3"},
-      {Label4, "Label4"},       {Label5, "Label5"},   {Label6, "Label6"},       {Panel1, "Panel1"},
-      {Button8, "Button8"},     {ComboBox1, "ComboBox1"}, {Button1, "Button1"}, {Button2, "Button2"},
-      {Button3, "Button3"},     {Button4, "Button4"}, {Button5, "Button5"},
-      {ProgressBar1, "ProgressBar1"}, {Button6, "Button6"}, {ListBox1, "ListBox1"},
-      {Button7, "Button7"}};
-  for (const auto& [widget, name] : names) widget->setObjectName(name);
+  Button6 = MakeButton(this, DesignOf("Button6"));
+  ListBox1 = Make<SortedListBox>(this, DesignOf("ListBox1"), ItemHeight);
+  Button7 = MakeButton(this, DesignOf("Button7"));
   setObjectName("Form1");
 
-  // Tab order: ComboBox1, New, Exit, About, Solve, Select categories, (the progress bar), Cancel,
-  // (the clue list), Help, then Check on the panel.
-  QWidget* const order[] = {ComboBox1, Button1, Button2,  Button3, Button4, Button5,
-                            ProgressBar1, Button6, ListBox1, Button7, Button8};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  // The tab order: every control that has a place in it, by its place.
+  std::vector<const ControlDesign*> tabOrder;
+  for (const ControlDesign& design : Form1Controls)
+    if (design.TabOrder >= 0) tabOrder.push_back(&design);
+  std::sort(tabOrder.begin(), tabOrder.end(),
+            [](const ControlDesign* a, const ControlDesign* b) { return a->TabOrder < b->TabOrder; });
+  for (std::size_t i = 1; i < tabOrder.size(); ++i)
+    setTabOrder(findChild<QWidget*>(tabOrder[i - 1]->Name), findChild<QWidget*>(tabOrder[i]->Name));
 }

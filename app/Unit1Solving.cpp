@@ -13,20 +13,9 @@
 
 void TForm1::FormKeyDown(std::uint16_t key, bool shift) { MapKeyDown(key, shift); }
 
+// The layout gives every control its designer name as object name.
 void TForm1::SetControlEnabled(EntryControl control, bool enabled) {
-  QWidget* widget = nullptr;
-  switch (control) {
-    case EntryControl::Button1: widget = Button1; break;
-    case EntryControl::Button2: widget = Button2; break;
-    case EntryControl::Button3: widget = Button3; break;
-    case EntryControl::Button4: widget = Button4; break;
-    case EntryControl::Button5: widget = Button5; break;
-    case EntryControl::Button7: widget = Button7; break;
-    case EntryControl::Button8: widget = Button8; break;
-    case EntryControl::ComboBox1: widget = ComboBox1; break;
-    case EntryControl::ListBox1: widget = ListBox1; break;
-  }
-  if (widget) widget->setEnabled(enabled);
+  if (auto* widget = findChild<QWidget*>(DesignerName(control))) widget->setEnabled(enabled);
 }
 
 // Sleeps in the event dispatcher, so that entry mode costs no processor time between two keys.

@@ -56,6 +56,7 @@ class SurfaceEntryWindow : public EntryWindow {
     paintBox_->setGeometry(272, 8, 450, 450);
     for (std::size_t i = 0; i < controls_.size(); ++i) {
       controls_[i] = new QPushButton(QStringLiteral("Command"), &window_);
+      controls_[i]->setObjectName(LockedControls[i].Name);
       controls_[i]->setGeometry(16 + 80 * static_cast<int>(i), 480, 75, 25);
     }
     window_.show();
@@ -73,7 +74,7 @@ class SurfaceEntryWindow : public EntryWindow {
   Canvas& Surface() { return paintBox_->Surface(); }
 
   void DrawCell(std::int32_t x, std::int32_t y, int highlight) override {
-    DrawCellOn(paintBox_->Surface(), x, y, static_cast<std::uint8_t>(highlight));
+    DrawHighlightedCell(paintBox_->Surface(), x, y, static_cast<std::uint8_t>(highlight));
   }
   void SetControlEnabled(EntryControl control, bool enabled) override {
     controls_[static_cast<std::size_t>(control)]->setEnabled(enabled);
@@ -91,7 +92,7 @@ class SurfaceEntryWindow : public EntryWindow {
  private:
   QWidget window_;
   PaintSurface* paintBox_;
-  std::array<QPushButton*, 9> controls_{};
+  std::array<QPushButton*, LockedControls.size()> controls_{};
   Bitmap bitmap_;
 };
 

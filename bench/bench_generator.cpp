@@ -66,8 +66,13 @@ void BM_ReferenceBuildCrossword(benchmark::State& state) {
   BuildOverSeeds<ReferenceBuildCrossword>(state);
 }
 
-BENCHMARK(BM_BuildCrossword)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReferenceBuildCrossword)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMillisecond);
+// Every size the player can choose.
+void AtEverySize(benchmark::internal::Benchmark* benchmark) {
+  for (const std::int32_t size : GridSizes) benchmark->Arg(size);
+}
+
+BENCHMARK(BM_BuildCrossword)->Apply(AtEverySize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceBuildCrossword)->Apply(AtEverySize)->Unit(benchmark::kMillisecond);
 
 // The console report, followed by the program's speed over the reference's at each size.
 class RatioReporter : public benchmark::ConsoleReporter {

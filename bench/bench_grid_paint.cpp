@@ -41,7 +41,7 @@ void SingleCell(benchmark::State& state) {
   FillGrid(20);
   PaintSurface surface;
   surface.resize(450, 450);
-  for (auto _ : state) DrawCellOn(surface.Surface(), 4, 4, 1);
+  for (auto _ : state) DrawHighlightedCell(surface.Surface(), 4, 4, 1);
 }
 BENCHMARK(SingleCell)->Unit(benchmark::kMicrosecond);
 

@@ -221,8 +221,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   // Size by size, so that the variants compared with one another run close together in time on a
-  // machine whose load changes. The argument is the size chooser's item: 0, 1, 2 for 10, 15, 20.
-  for (int sizeItem = 0; sizeItem < 3; ++sizeItem) {
+  // machine whose load changes. The argument is the size chooser's item, an index into GridSizes.
+  for (int sizeItem = 0; sizeItem < static_cast<int>(GridSizes.size()); ++sizeItem) {
     const auto add = [sizeItem](const char* name, void (*function)(benchmark::State&)) {
       return benchmark::RegisterBenchmark(name, function)->Arg(sizeItem)->Unit(benchmark::kMillisecond);
     };

@@ -22,10 +22,11 @@ struct MatrWords {
   std::int32_t Direction = 0;
 };
 
-// The sizes a player can choose, in the order the size chooser lists them.
-inline constexpr std::array<std::int32_t, 3> GridSizes = {10, 15, 20};
-
 inline constexpr int MaxGridSize = 20;
+// The sizes the player can choose from, in the order the size chooser lists them, smallest first;
+// a program starts with the first.
+inline constexpr std::array<std::int32_t, 3> GridSizes = {10, 15, 20};
+static_assert(GridSizes.back() == MaxGridSize);
 inline constexpr int MaxPlacedWords = MaxGridSize * MaxGridSize / 10;
 
 // Kind and direction codes.

@@ -8,7 +8,8 @@
 namespace {
 
 void SetLockedControlsEnabled(EntryWindow& window, bool enabled) {
-  for (const EntryControl control : LockedControls) window.SetControlEnabled(control, enabled);
+  for (const LockedControl& locked : LockedControls)
+    window.SetControlEnabled(locked.Control, enabled);
 }
 
 void Leave(EntryWindow& window) {

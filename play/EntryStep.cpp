@@ -43,20 +43,19 @@ void MoveOn(EntryOutcome& outcome) {
 
 void Backspace(EntryOutcome& outcome, GridColumns& grid) {
   EntryState& s = outcome.State;
-  if (s.Cursor == s.Last() && EnteredAt(grid, s, s.Cursor) != 0) {
-    // A full word loses its last letter first, and the cursor stays on it.
+  // A full word loses its last letter first, and on the first cell there is no letter before the
+  // cursor: either way the cursor cell's own letter goes and the cursor stays.
+  const bool fullWord = s.Cursor == s.Last() && EnteredAt(grid, s, s.Cursor) != 0;
+  if (fullWord || s.Cursor <= s.First()) {
     EnteredAt(grid, s, s.Cursor) = 0;
     AddCursorCell(outcome, 1);
-  } else if (s.Cursor > s.First()) {
-    // Clears the letter before the cursor, not the cursor cell's own.
-    EnteredAt(grid, s, s.Cursor - 1) = 0;
-    AddCursorCell(outcome, 0);
-    --s.Cursor;
-    AddCursorCell(outcome, 1);
-  } else {
-    EnteredAt(grid, s, s.Cursor) = 0;
-    AddCursorCell(outcome, 1);
+    return;
   }
+  // Clears the letter before the cursor, not the cursor cell's own.
+  EnteredAt(grid, s, s.Cursor - 1) = 0;
+  AddCursorCell(outcome, 0);
+  --s.Cursor;
+  AddCursorCell(outcome, 1);
 }
 
 }  // namespace

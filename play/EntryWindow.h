@@ -3,27 +3,45 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "play/Judging.h"
 
-// The controls that entry mode disables, in the order it disables and enables them again.
+// The controls that entry mode disables.
 enum class EntryControl {
-  Button1,    // New
-  Button2,    // Exit
-  Button3,    // About
-  Button4,    // Solve
-  Button5,    // Select categories
-  Button7,    // Help
-  Button8,    // Check
-  ComboBox1,  // grid size
-  ListBox1,   // clue list
+  Button1, Button2, Button3, Button4, Button5, Button7, Button8, ComboBox1, ListBox1
 };
 
-inline constexpr std::array<EntryControl, 9> LockedControls = {
-    EntryControl::Button1, EntryControl::Button2, EntryControl::Button3,
-    EntryControl::Button4, EntryControl::Button5, EntryControl::Button7,
-    EntryControl::Button8, EntryControl::ComboBox1, EntryControl::ListBox1};
+struct LockedControl {
+  EntryControl Control;
+  const char* Name;  // the designer name, which the window also gives the widget as object name
+};
+
+// The controls in the order entry mode disables them and enables them again. Row i holds
+// EntryControl value i.
+inline constexpr std::array<LockedControl, 9> LockedControls = {{
+    {EntryControl::Button1, "Button1"},      // New
+    {EntryControl::Button2, "Button2"},      // Exit
+    {EntryControl::Button3, "Button3"},      // About
+    {EntryControl::Button4, "Button4"},      // Solve
+    {EntryControl::Button5, "Button5"},      // Select categories
+    {EntryControl::Button7, "Button7"},      // Help
+    {EntryControl::Button8, "Button8"},      // Check
+    {EntryControl::ComboBox1, "ComboBox1"},  // grid size
+    {EntryControl::ListBox1, "ListBox1"},    // clue list
+}};
+
+// A window may keep its locked controls in an array indexed by EntryControl.
+static_assert([] {
+  for (std::size_t i = 0; i < LockedControls.size(); ++i)
+    if (static_cast<std::size_t>(LockedControls[i].Control) != i) return false;
+  return true;
+}());
+
+constexpr const char* DesignerName(EntryControl control) {
+  return LockedControls[static_cast<std::size_t>(control)].Name;
+}
 
 class EntryWindow : public CompletionWindow {
  public:

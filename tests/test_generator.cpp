@@ -101,8 +101,9 @@ void ExpectFinishedBuild(const FakeBuildWindow& window) {
   EXPECT_EQ(PlacedWords[0].Direction, Horizontal);
 
   // One clue per placed word, sorted.
-  std::vector<std::string> clues;
-  for (int i = 0; i < PlacedCount; ++i) clues.push_back(PlacedWords[i].Clue);
+  std::vector<std::string> clues(static_cast<std::size_t>(PlacedCount));
+  std::transform(PlacedWords.begin(), PlacedWords.begin() + PlacedCount, clues.begin(),
+                 [](const MatrWords& word) { return word.Clue; });
   std::sort(clues.begin(), clues.end());
   EXPECT_EQ(window.clues, clues);
 
@@ -120,7 +121,7 @@ class Generator : public ::testing::Test {
 };
 
 TEST_F(Generator, FinishedBuildsKeepEveryInvariant) {
-  for (int size : {10, 15, 20}) {
+  for (const int size : GridSizes) {
     for (unsigned seed : {1u, 2u, 3u}) {
       SCOPED_TRACE("size " + std::to_string(size) + " seed " + std::to_string(seed));
       ResetAllState();

@@ -39,7 +39,7 @@ TEST_F(GridGeometry, CellRectAndCentreForEverySize) {
 }
 
 TEST_F(GridGeometry, NeighboursShareTheirOutline) {
-  for (int n : {10, 15, 20}) {
+  for (const int n : GridSizes) {
     GridSize = n;
     for (int x = 0; x + 1 < n; ++x) EXPECT_EQ(CellRect(x, 0).Right - 1, CellRect(x + 1, 0).Left);
   }
@@ -81,7 +81,7 @@ TEST_F(GridGeometry, CellAtIsTheInverseOfCellRect) {
 }
 
 TEST_F(GridGeometry, CellAtFindsEveryCellInsideItsOutline) {
-  for (int n : {10, 15, 20}) {
+  for (const int n : GridSizes) {
     GridSize = n;
     for (int x = 0; x < n; ++x) {
       const PixelRect r = CellRect(x, x);

@@ -45,7 +45,7 @@ void MainWindowTest::StartWithDialog() {
   Form2 = dialog.get();
 }
 
-void MainWindowTest::WhenDialogShown(std::function<void()> act) {
+void MainWindowTest::WhenDialogShown(const std::function<void()>& act) {
   QTimer::singleShot(0, dialog.get(), [this, act] {
     QTimer::singleShot(0, dialog.get(), [this, act] {
       if (dialog->isVisible()) act();
@@ -72,6 +72,18 @@ void MainWindowTest::Hover(QPoint at) {
   QTest::mouseMove(form->PaintBox1, at);
 }
 
+std::vector<QWidget*> MainWindowTest::LockedWidgets() const {
+  std::vector<QWidget*> widgets;
+  widgets.reserve(LockedControls.size());
+  for (const LockedControl& locked : LockedControls) {
+    if (auto* widget = form->findChild<QWidget*>(locked.Name))
+      widgets.push_back(widget);
+    else
+      ADD_FAILURE() << "no widget " << locked.Name;
+  }
+  return widgets;
+}
+
 QPoint MainWindowTest::ClueItemCentre(const std::string& clue) const {
   for (int i = 0; i < form->ListBox1->Count(); ++i)
     if (form->ListBox1->ItemText(i) == clue)
@@ -88,6 +100,7 @@ void MainWindowTest::DoubleClickClue(const std::string& clue) {
 
 std::vector<CellPosition> CellsOf(const MatrWords& word) {
   std::vector<CellPosition> cells;
+  cells.reserve(word.Answer.size());
   for (int i = 0; i < static_cast<int>(word.Answer.size()); ++i)
     cells.push_back(word.Direction == Vertical ? CellPosition{word.X, word.Y + i}
                                                : CellPosition{word.X + i, word.Y});

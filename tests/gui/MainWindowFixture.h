@@ -42,7 +42,7 @@ class MainWindowTest : public ::testing::Test {
   void StartWithDialog();
   // Runs act on the dialog once Select categories has shown it and its own start-up posts have
   // run.
-  void WhenDialogShown(std::function<void()> act);
+  void WhenDialogShown(const std::function<void()>& act);
   // Chooses item index of the size chooser as the player does, with the arrow keys.
   void ChooseSize(int itemIndex);
 
@@ -62,6 +62,9 @@ class MainWindowTest : public ::testing::Test {
   // A double click on the clue's line of the list, as the player gives it: a click, then a
   // double click.
   void DoubleClickClue(const std::string& clue);
+  // The widgets that entry mode locks, found by their designer names; a name without a widget
+  // fails the test.
+  std::vector<QWidget*> LockedWidgets() const;
 
   std::unique_ptr<ScratchDirectory> directory;
   std::vector<RecordedBox> boxes;

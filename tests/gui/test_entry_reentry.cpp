@@ -97,9 +97,10 @@ std::string PictureOfWord(const MatrWords& word, const std::vector<std::uint8_t>
   for (int y = 0; y < MaxGridSize; ++y) picture += std::string(MaxGridSize, '.') + '\n';
   const std::vector<CellPosition> cells = CellsOf(word);
   for (std::size_t i = 0; i < cells.size() && i < letters.size(); ++i)
-    if (letters[i])
-      picture[static_cast<std::size_t>(cells[i].Y * (MaxGridSize + 1) + cells[i].X)] =
-          static_cast<char>(letters[i]);
+    if (letters[i]) {
+      const int at = cells[i].Y * (MaxGridSize + 1) + cells[i].X;
+      picture[static_cast<std::size_t>(at)] = static_cast<char>(letters[i]);
+    }
   return picture;
 }
 
@@ -184,12 +185,7 @@ class DuringAnEntry : public MainWindowTest {
     EXPECT_EQ(highlighted, static_cast<int>(cells.size()));
   }
   void ExpectControlsEnabled(bool enabled) const {
-    for (QWidget* control :
-         {static_cast<QWidget*>(form->Button1), static_cast<QWidget*>(form->Button2),
-          static_cast<QWidget*>(form->Button3), static_cast<QWidget*>(form->Button4),
-          static_cast<QWidget*>(form->Button5), static_cast<QWidget*>(form->Button7),
-          static_cast<QWidget*>(form->Button8), static_cast<QWidget*>(form->ComboBox1),
-          static_cast<QWidget*>(form->ListBox1)})
+    for (QWidget* control : LockedWidgets())
       EXPECT_EQ(control->isEnabled(), enabled) << control->objectName().toStdString();
   }
 

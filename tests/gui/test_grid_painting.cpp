@@ -90,15 +90,16 @@ TEST_F(GridPainting, RulersNumberTheColumnsAndLetterTheRows) {
       // A number centred over each column in the top margin.
       // Inside the frame, whose right and bottom edges border the last column and row.
       const QRect inFrame(1, 1, 448, 448);
+      const int middle = 30 + k * step + step / 2;  // of column k and of row k, whole pixels
       const QRect number = InkBox(QRect(31 + k * step, 1, step - 1, 28) & inFrame, WhitePixel);
       ASSERT_FALSE(number.isEmpty()) << "column " << k;
-      EXPECT_NEAR(number.center().x(), 30 + k * step + step / 2, 2) << "column " << k;
+      EXPECT_NEAR(number.center().x(), middle, 2) << "column " << k;
       EXPECT_NEAR(number.center().y(), 15, 3);
       widths.push_back(number.width());
       // A letter centred beside each row in the left margin.
       const QRect letter = InkBox(QRect(1, 31 + k * step, 28, step - 1) & inFrame, WhitePixel);
       ASSERT_FALSE(letter.isEmpty()) << "row " << k;
-      EXPECT_NEAR(letter.center().y(), 30 + k * step + step / 2, 2) << "row " << k;
+      EXPECT_NEAR(letter.center().y(), middle, 2) << "row " << k;
       EXPECT_NEAR(letter.center().x(), 15, 3);
     }
     // Two digits from column 10 on.

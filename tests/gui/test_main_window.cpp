@@ -6,10 +6,13 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <set>
 #include <sys/stat.h>
 
 #include "app/GridGeometry.h"
 #include "app/GridPainting.h"
+#include "app/Unit1Design.h"
 #include "grid/Generator.h"
 #include "grid/Grid.h"
 #include "gui/MainWindowFixture.h"
@@ -22,63 +25,72 @@ namespace {
 
 using MainWindow = MainWindowTest;
 
-struct ControlRow {
-  QWidget* widget;
-  const char* name;
-  QRect geometry;  // within the window; for labels only the top-left corner counts
-  QString caption;
-  bool visible;
-};
-
 QString CaptionOf(QWidget* widget) {
   if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text();
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
-  if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
   return {};
 }
 
+QWidget* ParentOf(TForm1& form, const ControlDesign& design) {
+  return design.Parent ? form.findChild<QWidget*>(design.Parent) : &form;
+}
+
+// What Qt made of every designed row: the widget's parent, its place in the window, its caption
+// and whether it shows.
 TEST_F(MainWindow, ControlsAsDesigned) {
   directory->Write("nouns.dic", "");
   StartWindow();
   TForm1& f = *form;
-  const ControlRow rows[] = {
-      {f.PaintBox1, "PaintBox1", {272, 8, 450, 450}, "", true},
-      {f.Label1, "Label1", {144, 24, 0, 0}, "0 words", true},
-      {f.Label2, "Label2", {16, 48, 0, 0}, "Building", false},
-      {f.Label3, "Label3", {16, 120, 0, 0}, "Horizontal: ", true},
-      {f.Label4, "Label4", {16, 144, 0, 0}, "Vertical:", true},
-      {f.Label5, "Label5", {112, 120, 0, 0}, "wordhoriz", true},
-      {f.Label6, "Label6", {112, 144, 0, 0}, "wordvert", true},
-      {f.Panel1, "Panel1", {8, 472, 729, 41}, "", true},
-      {f.Button8, "Button8", {360, 480, 75, 25}, "Check", true},  // 352, 8 within the panel
-      {f.ComboBox1, "ComboBox1", {16, 480, 129, 21}, "10 x 10", true},
-      {f.Button1, "Button1", {160, 480, 75, 25}, "New", true},
-      {f.Button2, "Button2", {648, 480, 75, 25}, "Exit", true},
-      {f.Button3, "Button3", {560, 480, 75, 25}, "About", true},
-      {f.Button4, "Button4", {272, 480, 75, 25}, "Solve", true},
-      {f.Button5, "Button5", {16, 16, 115, 25}, "Select categories", true},
-      {f.ProgressBar1, "ProgressBar1", {64, 48, 169, 16}, "", false},
-      {f.Button6, "Button6", {160, 72, 75, 25}, "Cancel", false},
-      {f.ListBox1, "ListBox1", {16, 176, 217, 281}, "", true},
-      {f.Button7, "Button7", {472, 480, 75, 25}, "Help", true},
-  };
   // Growing the window moves nothing.
   f.resize(900, 640);
-  for (const ControlRow& row : rows) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(row.widget->objectName(), row.name);
-    const QRect inWindow(row.widget->mapTo(&f, QPoint(0, 0)), row.widget->size());
-    EXPECT_EQ(inWindow.topLeft(), row.geometry.topLeft());
-    if (row.geometry.width() > 0) {
-      EXPECT_EQ(inWindow.size(), row.geometry.size());
+  for (const ControlDesign& row : Form1Controls) {
+    SCOPED_TRACE(row.Name);
+    QWidget* const widget = f.findChild<QWidget*>(row.Name);
+    ASSERT_NE(widget, nullptr);
+    QWidget* const parent = ParentOf(f, row);
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(widget->parentWidget(), parent);
+    const QPoint parentCorner = parent == &f ? QPoint(0, 0) : parent->mapTo(&f, QPoint(0, 0));
+    EXPECT_EQ(widget->mapTo(&f, QPoint(0, 0)), parentCorner + QPoint(row.Left, row.Top));
+    if (row.Width > 0) {
+      EXPECT_EQ(widget->size(), QSize(row.Width, row.Height));
     }
-    EXPECT_EQ(CaptionOf(row.widget), row.caption);
-    EXPECT_EQ(!row.widget->isHidden(), row.visible);
+    EXPECT_EQ(CaptionOf(widget), row.Caption);
+    EXPECT_EQ(!widget->isHidden(), row.Visible);
   }
-  EXPECT_EQ(f.Button8->parentWidget(), f.Panel1);
-  EXPECT_EQ(f.ComboBox1->count(), 3);
-  EXPECT_EQ(f.ComboBox1->itemText(1), "15 x 15");
-  EXPECT_EQ(f.ComboBox1->itemText(2), "20 x 20");
+  // Check lies on the panel: 352, 8 there is 360, 480 in the window.
+  EXPECT_EQ(f.Button8->mapTo(&f, QPoint(0, 0)), QPoint(360, 480));
+}
+
+// No control of the window or of its panel is missing from the design.
+TEST_F(MainWindow, EveryControlIsDesigned) {
+  directory->Write("nouns.dic", "");
+  StartWindow();
+  std::set<QWidget*> containers = {form.get()};
+  for (const ControlDesign& row : Form1Controls) containers.insert(ParentOf(*form, row));
+  int controls = 0;
+  for (QWidget* container : containers)
+    for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      const std::string name = child->objectName().toStdString();
+      ++controls;
+      EXPECT_TRUE(std::any_of(Form1Controls.begin(), Form1Controls.end(),
+                              [&](const ControlDesign& row) {
+                                return name == row.Name && ParentOf(*form, row) == container;
+                              }))
+          << "the control " << name << " has no row";
+    }
+  EXPECT_EQ(controls, static_cast<int>(Form1Controls.size()));
+}
+
+TEST_F(MainWindow, SizeChooserAndProgressBar) {
+  directory->Write("nouns.dic", "");
+  StartWindow();
+  TForm1& f = *form;
+  ASSERT_EQ(f.ComboBox1->count(), static_cast<int>(GridSizes.size()));
+  for (int i = 0; i < f.ComboBox1->count(); ++i) {
+    const int n = GridSizes[static_cast<std::size_t>(i)];
+    EXPECT_EQ(f.ComboBox1->itemText(i), QString("%1 x %2").arg(n).arg(n));
+  }
   EXPECT_TRUE(f.ComboBox1->isEditable());
   EXPECT_EQ(f.ProgressBar1->minimum(), 0);
   EXPECT_EQ(f.ProgressBar1->maximum(), 100);
@@ -124,24 +136,30 @@ TEST_F(MainWindow, ClientSizeCentredAndNoMaximiseButton) {
                                     area.y() + (area.height() - frame.height()) / 2));
 }
 
+// Tab goes through the tab stops in their designed order and passes the other controls by.
 TEST_F(MainWindow, TabOrder) {
   directory->Write("nouns.dic", "");
   StartWindow();
-  TForm1& f = *form;
-  const std::vector<QWidget*> expected = {f.ComboBox1, f.Button1, f.Button2, f.Button3, f.Button4,
-                                          f.Button5,   f.Button6, f.Button7, f.Button8};
-  std::vector<QWidget*> named(expected);
-  named.push_back(f.ListBox1);
-  named.push_back(f.ProgressBar1);
-  named.push_back(f.PaintBox1);
-  std::vector<QWidget*> chain;
-  QWidget* w = f.ComboBox1;
+  std::vector<const ControlDesign*> stops;
+  for (const ControlDesign& row : Form1Controls)
+    if (row.TabStop) stops.push_back(&row);
+  std::sort(stops.begin(), stops.end(),
+            [](const ControlDesign* a, const ControlDesign* b) { return a->TabOrder < b->TabOrder; });
+  ASSERT_FALSE(stops.empty());
+  std::vector<std::string> expected(stops.size());
+  std::transform(stops.begin(), stops.end(), expected.begin(),
+                 [](const ControlDesign* stop) { return stop->Name; });
+
+  std::vector<std::string> chain;
+  QWidget* const first = form->findChild<QWidget*>(stops.front()->Name);
+  QWidget* w = first;
   do {
-    if (std::find(named.begin(), named.end(), w) != named.end() &&
-        (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
-      chain.push_back(w);
+    const std::string name = w->objectName().toStdString();
+    const bool designed = std::any_of(Form1Controls.begin(), Form1Controls.end(),
+                                      [&](const ControlDesign& row) { return name == row.Name; });
+    if (designed && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) chain.push_back(name);
     w = w->nextInFocusChain();
-  } while (w != f.ComboBox1 && chain.size() < 20);
+  } while (w != first && chain.size() < 2 * Form1Controls.size());
   EXPECT_EQ(chain, expected);
 }
 
@@ -149,8 +167,9 @@ TEST_F(MainWindow, ClueListSortsAlphabeticallyWithFixedRows) {
   directory->Write("nouns.dic", "");
   StartWindow();
   for (const char* clue : {"cherry", "Banana", "apple", "banana"}) form->AddClue(clue);
-  std::vector<std::string> items;
-  for (int i = 0; i < form->ListBox1->Count(); ++i) items.push_back(form->ListBox1->ItemText(i));
+  std::vector<std::string> items(static_cast<std::size_t>(form->ListBox1->Count()));
+  for (int i = 0; i < form->ListBox1->Count(); ++i)
+    items[static_cast<std::size_t>(i)] = form->ListBox1->ItemText(i);
   // Case-insensitive, not by code unit (which would put "Banana" first); equals keep their order.
   EXPECT_EQ(items, (std::vector<std::string>{"apple", "Banana", "banana", "cherry"}));
   EXPECT_EQ(form->ListBox1->visualItemRect(form->ListBox1->item(0)).height(), 13);
@@ -214,36 +233,36 @@ TEST_F(MainWindow, SizeChooserSetsTheGridSizeOnly) {
   directory->Write("nouns.dic", CrossingDictionary(60));
   StartWindow();
   const QImage before = form->PaintBox1->Image();
-  ChooseSize(1);
-  EXPECT_EQ(GridSize, 15);
-  ChooseSize(2);
-  EXPECT_EQ(GridSize, 20);
+  const int last = static_cast<int>(GridSizes.size()) - 1;
+  for (int item = 1; item <= last; ++item) {
+    ChooseSize(item);
+    EXPECT_EQ(GridSize, GridSizes[static_cast<std::size_t>(item)]);
+  }
   EXPECT_EQ(WordTarget, 10);  // until the next build
   EXPECT_EQ(form->PaintBox1->Image(), before);  // no repaint
   ChooseSize(0);
-  EXPECT_EQ(GridSize, 10);
+  EXPECT_EQ(GridSize, GridSizes[0]);
 
-  // Typing into the text field so that no item is selected gives 10.
-  ChooseSize(2);
+  // Typing into the text field so that no item is selected gives the smallest size.
+  ChooseSize(last);
   QTest::keyClicks(form->ComboBox1->lineEdit(), "x");
   EXPECT_EQ(form->ComboBox1->ItemIndex(), -1);
-  EXPECT_EQ(GridSize, 10);
+  EXPECT_EQ(GridSize, GridSizes[0]);
 }
 
 TEST_F(MainWindow, NewBuildsAtEachSize) {
   directory->Write("nouns.dic", CrossingDictionary(120));
   StartWindow();
-  struct Row {
-    int item, n, words;
-  };
-  for (const Row row : {Row{0, 10, 10}, Row{1, 15, 22}, Row{2, 20, 40}}) {
-    SCOPED_TRACE(row.n);
-    ChooseSize(row.item);
+  for (std::size_t item = 0; item < GridSizes.size(); ++item) {
+    const int n = GridSizes[item];
+    SCOPED_TRACE(n);
+    ChooseSize(static_cast<int>(item));
     Solved = 1;
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    EXPECT_EQ(GridSize, row.n);
-    EXPECT_EQ(PlacedCount, row.words);
-    EXPECT_EQ(form->ListBox1->Count(), row.words);
+    EXPECT_EQ(GridSize, n);
+    const int words = n * n / 10;  // one word for every ten cells: 10, 22, 40
+    EXPECT_EQ(PlacedCount, words);
+    EXPECT_EQ(form->ListBox1->Count(), words);
     EXPECT_EQ(Solved, 0);
     EXPECT_TRUE(form->ProgressBar1->isHidden());
     EXPECT_TRUE(form->Button6->isHidden());

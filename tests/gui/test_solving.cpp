@@ -150,9 +150,7 @@ TEST_F(Solving, PressesStartTheLabelledWordWithTheCursorOnThePressedCell) {
         EXPECT_EQ(form->PaintBox1->Image(), screen);
         EXPECT_EQ(Grid[0][0].Entered, 0);
         EXPECT_EQ(Solved, 0);
-        for (QWidget* control : {(QWidget*)form->Button1, (QWidget*)form->Button2, (QWidget*)form->Button3,
-                                 (QWidget*)form->Button4, (QWidget*)form->Button5, (QWidget*)form->Button7,
-                                 (QWidget*)form->Button8, (QWidget*)form->ComboBox1, (QWidget*)form->ListBox1})
+        for (QWidget* control : LockedWidgets())
           EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
       });
       script.Key(Qt::Key_Escape);
@@ -170,6 +168,33 @@ TEST_F(Solving, PressesStartTheLabelledWordWithTheCursorOnThePressedCell) {
     }
   }
   EXPECT_TRUE(boxes.empty());
+}
+
+// Entry mode owns the window until Enter or Esc, so no command may be pressed meanwhile. Cancel
+// is the one button it leaves alone: shown only while a build runs, and no press or double click
+// starts an entry then (the build's own tests show both).
+TEST_F(Solving, AnEntryLocksEveryCommandButton) {
+  Build();
+  const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
+  ASSERT_FALSE(buttons.isEmpty());
+  EntryScript script(*form);
+  script.Then([&] {
+    for (QPushButton* button : buttons) {
+      const std::string name = button->objectName().toStdString();
+      SCOPED_TRACE(name);
+      if (name == "Button6") {
+        EXPECT_TRUE(button->isHidden());
+        continue;
+      }
+      EXPECT_TRUE(std::any_of(LockedControls.begin(), LockedControls.end(),
+                              [&](const LockedControl& locked) { return name == locked.Name; }));
+      EXPECT_FALSE(button->isEnabled());
+    }
+  });
+  script.Key(Qt::Key_Escape);
+  Hover(CentreOf({2, 0}));
+  Press(Qt::LeftButton, CentreOf({2, 0}));
+  EXPECT_TRUE(script.Done());
 }
 
 TEST_F(Solving, DoubleClickOnAClueEntersItsWordsFromTheFirstLetter) {

@@ -6,25 +6,6 @@
 #include "play/Judging.h"
 #include "play/KeyMapping.h"
 
-namespace {
-
-const char* ControlName(EntryControl control) {
-  switch (control) {
-    case EntryControl::Button1: return "Button1";
-    case EntryControl::Button2: return "Button2";
-    case EntryControl::Button3: return "Button3";
-    case EntryControl::Button4: return "Button4";
-    case EntryControl::Button5: return "Button5";
-    case EntryControl::Button7: return "Button7";
-    case EntryControl::Button8: return "Button8";
-    case EntryControl::ComboBox1: return "ComboBox1";
-    case EntryControl::ListBox1: return "ListBox1";
-  }
-  return "?";
-}
-
-}  // namespace
-
 void FakeEntryWindow::Keys(const std::vector<std::uint16_t>& keys, bool shift) {
   for (const std::uint16_t key : keys) script.push_back({{{key, shift}}, {}, false});
 }
@@ -36,7 +17,7 @@ void FakeEntryWindow::DrawCell(std::int32_t x, std::int32_t y, int highlight) {
 }
 
 void FakeEntryWindow::SetControlEnabled(EntryControl control, bool enabled) {
-  log.push_back(std::string(enabled ? "enable " : "disable ") + ControlName(control));
+  log.push_back(std::string(enabled ? "enable " : "disable ") + DesignerName(control));
 }
 
 void FakeEntryWindow::WaitForMessages() {
@@ -62,8 +43,8 @@ void FakeEntryWindow::ShowMessage(const std::string& text) {
 
 std::vector<std::string> LockedControlLog(bool enabled) {
   std::vector<std::string> lines;
-  for (const char* name : {"Button1", "Button2", "Button3", "Button4", "Button5", "Button7",
-                           "Button8", "ComboBox1", "ListBox1"})
-    lines.push_back(std::string(enabled ? "enable " : "disable ") + name);
+  lines.reserve(LockedControls.size());
+  for (const LockedControl& locked : LockedControls)
+    lines.push_back(std::string(enabled ? "enable " : "disable ") + locked.Name);
   return lines;
 }

@@ -89,7 +89,7 @@ bool WithoutRootRights(const std::function<void()>& act) {
     return false;
   }
   if (seteuid(user) != 0) {
-    setegid(0);
+    if (setegid(0) != 0) throw std::runtime_error("root's group not regained");
     chmod(".", folder.st_mode & 07777);
     return false;
   }
