@@ -32,7 +32,7 @@ namespace {
 constexpr long long MaxPumps = 1200;
 constexpr std::size_t HeaderSize = 11;
 
-int SizeOf(std::uint8_t byte) { return 10 + 5 * (byte % 3); }
+int SizeOf(std::uint8_t byte) { return GridSizes[byte % GridSizes.size()]; }
 
 long long PumpOf(const std::uint8_t* bytes) {
   return (bytes[0] | (bytes[1] << 8)) % MaxPumps + 1;

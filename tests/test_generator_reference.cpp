@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,7 +77,7 @@ std::vector<Comparison> Comparisons() {
   std::vector<Comparison> out;
   for (PoolKind pool : {PoolKind::GermanNouns, PoolKind::ShortAnswers, PoolKind::TabEndings,
                         PoolKind::NeverCompleting})
-    for (int size : {10, 15, 20}) {
+    for (const int size : GridSizes) {
       const unsigned part = SeedCount / partsOf(pool, size);
       for (unsigned first = 1; first <= SeedCount; first += part)
         out.push_back({pool, size, first, part});
@@ -84,14 +85,26 @@ std::vector<Comparison> Comparisons() {
   return out;
 }
 
-std::string ComparisonName(const ::testing::TestParamInfo<Comparison>& info) {
-  const Comparison& c = info.param;
-  const char* pool = c.pool == PoolKind::GermanNouns    ? "GermanNouns"
-                     : c.pool == PoolKind::ShortAnswers ? "ShortAnswers"
-                     : c.pool == PoolKind::TabEndings   ? "TabEndings"
-                                                        : "NeverCompleting";
-  return std::string(pool) + "_" + std::to_string(c.size) + "_seeds" +
+const char* PoolName(PoolKind pool) {
+  switch (pool) {
+    case PoolKind::GermanNouns: return "GermanNouns";
+    case PoolKind::ShortAnswers: return "ShortAnswers";
+    case PoolKind::TabEndings: return "TabEndings";
+    case PoolKind::NeverCompleting: return "NeverCompleting";
+  }
+  return "?";
+}
+
+std::string NameOf(const Comparison& c) {
+  return std::string(PoolName(c.pool)) + "_" + std::to_string(c.size) + "_seeds" +
          std::to_string(c.firstSeed) + "to" + std::to_string(c.firstSeed + c.seeds - 1);
+}
+
+// ctest's listing and a failure message show the case by its name, not as a byte dump.
+void PrintTo(const Comparison& c, std::ostream* out) { *out << NameOf(c); }
+
+std::string ComparisonName(const ::testing::TestParamInfo<Comparison>& info) {
+  return NameOf(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GeneratorAgainstReference, ::testing::ValuesIn(Comparisons()),
