@@ -26,7 +26,9 @@ void DrawColumnRuler(Canvas& canvas, int width, int height, int n) {
     const std::string label = std::to_string(static_cast<int>(x / cw + 1));
     const int w = canvas.TextWidth(label);
     const int h = canvas.TextHeight(label);
-    canvas.TextOut(static_cast<int>(x + GridMargin + (cellStep - w) / 2), 15 - h / 2, label);
+    // The label is centred in whole pixels, then placed on the line's unrounded position.
+    const int centring = (cellStep - w) / 2;
+    canvas.TextOut(static_cast<int>(x + GridMargin + centring), 15 - h / 2, label);
   }
 }
 
@@ -41,7 +43,8 @@ void DrawRowRuler(Canvas& canvas, int width, int height, int n) {
     const std::string label(1, static_cast<char>(static_cast<int>(y / ch + 65)));
     const int w = canvas.TextWidth(label);
     const int h = canvas.TextHeight(label);
-    canvas.TextOut(15 - w / 2, static_cast<int>(y + GridMargin + (cellStep - h) / 2), label);
+    const int centring = (cellStep - h) / 2;
+    canvas.TextOut(15 - w / 2, static_cast<int>(y + GridMargin + centring), label);
   }
 }
 

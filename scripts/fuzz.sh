@@ -9,8 +9,13 @@ build="$root/build-fuzz"
 seconds=60
 targets=(dictionary charset generator)
 
-cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++
-cmake --build "$build"
+cd "$root"
+# A build folder made from fuzz/ alone is made again from the top, keeping its corpus.
+if [[ -f $build/CMakeCache.txt ]] && ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+cmake --preset fuzz
+cmake --build --preset fuzz
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$build/findings"

@@ -375,7 +375,9 @@ TEST_F(CategoryDialog, ListsTheAlphabeticallyFirstHundredFiles) {
     // Written from the last name to the first, so the order found is not the order listed.
     for (int i = row.files - 1; i >= 0; --i) {
       const std::string number = std::to_string(1000 + i).substr(1);
-      own.Write("w" + number + ".dic", "c" + number + " a" + number + "\n");
+      std::string pair = "c" + number;
+      pair += " a" + number + "\n";
+      own.Write("w" + number + ".dic", pair);
     }
     boxes.clear();
     boxWhileDialogShown.clear();
