@@ -14,9 +14,9 @@
 #include "ui/ComboBox.h"
 #include "ui/KeyPreview.h"
 #include "ui/Label.h"
-#include "ui/SortedListBox.h"
 #include "ui/PaintSurface.h"
 #include "ui/Panel.h"
+#include "ui/SortedListBox.h"
 #include "words/WordLoading.h"
 
 class TForm1 : public QWidget, public BuildWindow, public WordListWindow, public EntryWindow {

@@ -118,8 +118,9 @@ void TForm1::CreateControls() {
   std::vector<const ControlDesign*> tabOrder;
   for (const ControlDesign& design : Form1Controls)
     if (design.TabOrder >= 0) tabOrder.push_back(&design);
-  std::sort(tabOrder.begin(), tabOrder.end(),
-            [](const ControlDesign* a, const ControlDesign* b) { return a->TabOrder < b->TabOrder; });
+  std::sort(tabOrder.begin(), tabOrder.end(), [](const ControlDesign* a, const ControlDesign* b) {
+    return a->TabOrder < b->TabOrder;
+  });
   for (std::size_t i = 1; i < tabOrder.size(); ++i)
     setTabOrder(findChild<QWidget*>(tabOrder[i - 1]->Name), findChild<QWidget*>(tabOrder[i]->Name));
 }

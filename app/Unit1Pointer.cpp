@@ -9,7 +9,9 @@
 
 namespace {
 
-std::int32_t LengthOf(const MatrWords& word) { return static_cast<std::int32_t>(word.Answer.size()); }
+std::int32_t LengthOf(const MatrWords& word) {
+  return static_cast<std::int32_t>(word.Answer.size());
+}
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
   Application application(argc, argv);
   try {
-    TForm1 mainWindow;  // becomes Form1 and runs FormCreate
+    TForm1 mainWindow;                   // becomes Form1 and runs FormCreate
     TForm2 categoryDialog(&mainWindow);  // hidden until Select categories shows it
     Form2 = &categoryDialog;
     mainWindow.show();

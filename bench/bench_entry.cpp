@@ -119,7 +119,8 @@ void KeyAction(benchmark::State& state) {
     if constexpr (Screen) QCoreApplication::processEvents();
     ++keys;
   }
-  state.counters["keys/s"] = benchmark::Counter(static_cast<double>(keys), benchmark::Counter::kIsRate);
+  state.counters["keys/s"] =
+      benchmark::Counter(static_cast<double>(keys), benchmark::Counter::kIsRate);
   state.counters["draws/key"] = static_cast<double>(draws) / static_cast<double>(keys);
 }
 
@@ -131,7 +132,9 @@ BENCHMARK(BM_EntryLetterOnScreen)->Unit(benchmark::kMicrosecond);
 double ProcessorSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  const auto seconds = [](const timeval& t) {
+    return t.tv_sec + t.tv_usec / 1e6;
+  };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -152,7 +155,8 @@ void BM_EntryWaiting(benchmark::State& state) {
     wallSeconds += wall;
     state.SetIterationTime(wall);
   }
-  if (window.messages != 0 || Entering != 0) state.SkipWithError("the entry did not end on Esc alone");
+  if (window.messages != 0 || Entering != 0)
+    state.SkipWithError("the entry did not end on Esc alone");
   const double entries = static_cast<double>(state.iterations());
   state.counters["CPU %"] = 100 * processorSeconds / wallSeconds;
   state.counters["CPU ms/entry"] = 1e3 * processorSeconds / entries;

@@ -5,9 +5,8 @@
 #include <cstdio>
 #include <map>
 #include <string>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 #include "grid/Generator.h"
 #include "grid/Grid.h"
@@ -93,8 +92,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const auto reference =
           attemptsPerSecond_.find(std::string("BM_ReferenceBuildCrossword/") + size);
       if (program == attemptsPerSecond_.end() || reference == attemptsPerSecond_.end()) continue;
-      std::printf("size %s: BuildCrossword makes %.1f times as many attempts per second as the reference\n",
-                  size, program->second / reference->second);
+      std::printf(
+          "size %s: BuildCrossword makes %.1f times as many attempts per second as the reference\n",
+          size, program->second / reference->second);
     }
   }
 
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   // Colours only on a terminal, so that a report sent to a file stays plain text.
   RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                      : benchmark::ConsoleReporter::OO_Tabular);
+                                               : benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

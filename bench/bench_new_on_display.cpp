@@ -1,6 +1,6 @@
 // New in a real X window: the shown main window on an Xvfb server that the program starts for
-// itself (xcb platform), on the shipped nouns, at each size. Every New is timed on its own, from the
-// press until Qt's next event processing has put the finished window on the screen, and the
+// itself (xcb platform), on the shipped nouns, at each size. Every New is timed on its own, from
+// the press until Qt's next event processing has put the finished window on the screen, and the
 // percentiles of those times are reported: one frame at 60 Hz is 16.7 ms. The same window with a
 // pump that does nothing shows what the builds themselves take on the same seeds.
 #include <benchmark/benchmark.h>
@@ -12,9 +12,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <utility>
-
 #include <time.h>
+#include <utility>
 #include <vector>
 
 #include "ShippedData.h"
@@ -42,7 +41,8 @@ double ProcessorMilliseconds() {
 double Percentile(std::vector<double> values, double fraction) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
-  const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+  const auto index =
+      static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
   return values[std::min(index, values.size() - 1)];
 }
 

@@ -14,9 +14,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 #include "ShippedData.h"
 #include "app/Unit1.h"
@@ -195,7 +194,8 @@ class PumpReporter : public benchmark::ConsoleReporter {
       if (window <= 0) continue;
       std::printf("size %s: New %.1f ms", sizes[item], window);
       if (timedShare > 0) std::printf("; pump %.0f %% measured inside it", timedShare);
-      if (silent > 0) std::printf(", %.0f %% against a silent pump", 100 * (window - silent) / window);
+      if (silent > 0)
+        std::printf(", %.0f %% against a silent pump", 100 * (window - silent) / window);
       if (reference > 0)
         std::printf("; the plain generator pumping every attempt takes %.1f times as long",
                     reference / window);
@@ -224,7 +224,9 @@ int main(int argc, char** argv) {
   // machine whose load changes. The argument is the size chooser's item, an index into GridSizes.
   for (int sizeItem = 0; sizeItem < static_cast<int>(GridSizes.size()); ++sizeItem) {
     const auto add = [sizeItem](const char* name, void (*function)(benchmark::State&)) {
-      return benchmark::RegisterBenchmark(name, function)->Arg(sizeItem)->Unit(benchmark::kMillisecond);
+      return benchmark::RegisterBenchmark(name, function)
+          ->Arg(sizeItem)
+          ->Unit(benchmark::kMillisecond);
     };
     // The program's builds are short: two seconds of them each, for steadier figures.
     add("BM_NewWindowPump", BM_NewWindowPump)->MinTime(2);
@@ -235,7 +237,7 @@ int main(int argc, char** argv) {
   ShippedDataDirectory directory;
   // Colours only on a terminal, so that a report sent to a file stays plain text.
   PumpReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                      : benchmark::ConsoleReporter::OO_Tabular);
+                                              : benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

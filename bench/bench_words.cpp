@@ -56,9 +56,9 @@ void BM_ReportDuplicates(benchmark::State& state) {
   const long long perReport = window.boxes / static_cast<long long>(state.iterations());
   if (perReport != PairCount / DuplicateEvery) state.SkipWithError("unexpected number of boxes");
   state.counters["boxes/report"] = benchmark::Counter(static_cast<double>(perReport));
-  state.counters["pairs compared/s"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * PairCount * (PairCount - 1) / 2,
-      benchmark::Counter::kIsRate);
+  state.counters["pairs compared/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * PairCount * (PairCount - 1) / 2,
+                         benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ReportDuplicates)->Unit(benchmark::kMicrosecond);
 

@@ -34,14 +34,12 @@ constexpr std::size_t HeaderSize = 11;
 
 int SizeOf(std::uint8_t byte) { return GridSizes[byte % GridSizes.size()]; }
 
-long long PumpOf(const std::uint8_t* bytes) {
-  return (bytes[0] | (bytes[1] << 8)) % MaxPumps + 1;
-}
+long long PumpOf(const std::uint8_t* bytes) { return (bytes[0] | (bytes[1] << 8)) % MaxPumps + 1; }
 
 struct BuildInput {
   int size = 10;
   unsigned seed = 0;
-  int changedSize = 0;       // 0: no change
+  int changedSize = 0;  // 0: no change
   long long changeAtPump = 0;
   long long cancelAtPump = MaxPumps;
   WordPairs pool;

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "grid/GuardCells.h"
 #include "grid/Grid.h"
+#include "grid/GuardCells.h"
 #include "grid/Random.h"
 #include "grid/ScanGrid.h"
 #include "grid/WorkList.h"

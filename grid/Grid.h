@@ -59,7 +59,9 @@ inline bool HoldsLetter(const Cell& cell) { return cell.Solution > Blocked; }
 
 // Free for a guard: empty or blocked. A byte from 1 to 9 (a tab that ends an answer) is no letter
 // to draw, but it is a word's cell all the same, and no guard may stand on it.
-inline bool FreeForGuard(const Cell& cell) { return cell.Solution == 0 || cell.Solution == Blocked; }
+inline bool FreeForGuard(const Cell& cell) {
+  return cell.Solution == 0 || cell.Solution == Blocked;
+}
 
 // The words' cells sit along x for Horizontal and along y for Vertical; every kind that is not
 // Vertical runs along x.

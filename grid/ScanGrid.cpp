@@ -14,7 +14,9 @@ constexpr std::uint32_t Span(std::int64_t first, std::int64_t length) {
   return ((std::uint32_t{1} << length) - 1) << (first + 1);
 }
 
-void SetBit(std::uint32_t& mask, std::uint32_t bit, bool on) { mask = on ? mask | bit : mask & ~bit; }
+void SetBit(std::uint32_t& mask, std::uint32_t bit, bool on) {
+  mask = on ? mask | bit : mask & ~bit;
+}
 
 }  // namespace
 
@@ -131,8 +133,8 @@ bool ScanGrid::ScanEveryCell(const std::string& word, Start& found) const {
       const std::uint8_t solution = Grid[x][y].Solution;
       if (solution == Blocked) continue;
       for (std::int32_t k = 0; k < length; ++k) {
-        const bool candidate = solution == static_cast<std::uint8_t>(word[k]) ||
-                               (solution == 0 && PlacedCount == 0);
+        const bool candidate =
+            solution == static_cast<std::uint8_t>(word[k]) || (solution == 0 && PlacedCount == 0);
         if (!candidate) continue;
         for (const Start s : {Start{x - k, y, Horizontal}, Start{x, y - k, Vertical}})
           if (Fits(s, word)) {

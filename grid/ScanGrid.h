@@ -1,15 +1,15 @@
 // The generator's quick view of the grid, kept in step with Grid as the build writes it: for each
 // row and column, bit masks of its blocked cells, of its filled cells (which a word must match and
-// a guard must not stand on), and of the cells holding each byte. With them the first-fit scan tests every start of a
-// row or column at once with a few bit operations per letter of the word.
+// a guard must not stand on), and of the cells holding each byte. With them the first-fit scan
+// tests every start of a row or column at once with a few bit operations per letter of the word.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "grid/GuardCells.h"
 #include "grid/Grid.h"
+#include "grid/GuardCells.h"
 
 class ScanGrid {
  public:

@@ -10,7 +10,15 @@
 
 // The controls that entry mode disables.
 enum class EntryControl {
-  Button1, Button2, Button3, Button4, Button5, Button7, Button8, ComboBox1, ListBox1
+  Button1,
+  Button2,
+  Button3,
+  Button4,
+  Button5,
+  Button7,
+  Button8,
+  ComboBox1,
+  ListBox1
 };
 
 struct LockedControl {

@@ -82,14 +82,20 @@ std::vector<BadInput> BadInputs() {
       // Control and high bytes other than the delimiters stay inside words; for charset.nor
       // vertical tab, form feed and tab are white space before a number, byte 127 is not.
       {"control and high bytes", "\xc4\x01Z\nZ\x7f\xfe 12\nQ\v\f\t 7x\xff\n\x80\x81\n",
-       DictionaryResult{{{"\xc4\x01Z", ""}, {"Z\x7f\xfe", "12"}, {"Q\v\f\t", "7x\xff"},
-                         {"\x80\x81", ""}}},
+       DictionaryResult{
+           {{"\xc4\x01Z", ""}, {"Z\x7f\xfe", "12"}, {"Q\v\f\t", "7x\xff"}, {"\x80\x81", ""}}},
        CharsetResult{0, {{'Q', 7}}}},
 
       // A zero byte as the very first byte ends a dictionary at once. charset.nor reads its line 1
       // whatever it holds, finds no number there, and reads on.
-      {"zero byte first", "\0" "238\nA 5\n"s, DictionaryResult{}, CharsetResult{0, {{'A', 5}}}},
-      {"zero byte inside a line", "23\0" "8\nA 5\0 7\n"s, std::nullopt, CharsetResult{23, {{'A', 5}}}},
+      {"zero byte first",
+       "\0"
+       "238\nA 5\n"s,
+       DictionaryResult{}, CharsetResult{0, {{'A', 5}}}},
+      {"zero byte inside a line",
+       "23\0"
+       "8\nA 5\0 7\n"s,
+       std::nullopt, CharsetResult{23, {{'A', 5}}}},
 
       // Size: a 1 MB line is taken 79 bytes at a time, and only the first 1000 pieces fit the pool.
       {"1 MB line without line feed", MegabyteLine(), DictionaryResult{MegabytePairs(), true},
@@ -100,7 +106,10 @@ std::vector<BadInput> BadInputs() {
       // Nothing to read.
       {"only CR bytes", "\r\r\r\r", std::nullopt, CharsetResult{0, {}}},
       {"only delimiters", " - -\n- -\n", std::nullopt, CharsetResult{0, {}}},
-      {"byte 26 first", "\x1a" "238\nA 5\n", std::nullopt, CharsetResult{0, {}}},
+      {"byte 26 first",
+       "\x1a"
+       "238\nA 5\n",
+       std::nullopt, CharsetResult{0, {}}},
 
       // Numbers: 10^20 is a multiple of 256, so twenty nines keep 255 and their negative 1; a sign
       // without digits is no number. In a dictionary they are words, and a minus sign cuts.

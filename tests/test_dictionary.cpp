@@ -29,7 +29,8 @@ TEST_F(Dictionary, ReadsFileBytesIntoPairs) {
   const std::string hundred(100, 'q');
   const std::vector<ReadCase> cases = {
       // The three ways of separating a pair, and extra tokens.
-      {"separators", "house - casa\ndog cane extra\nx-ray\n",
+      {"separators",
+       "house - casa\ndog cane extra\nx-ray\n",
        {{"house", "casa"}, {"dog", "cane"}, {"x", "ray"}}},
       {"double hyphen and leading delimiters", "  -cat--gatto\n", {{"cat", "gatto"}}},
       // Line ends: CR dropped wherever it stands, a last line without line feed still counts.
@@ -43,14 +44,20 @@ TEST_F(Dictionary, ReadsFileBytesIntoPairs) {
       {"tab is no delimiter", "dog\tcane\n", {{"dog\tcane", ""}}},
       // At most 79 bytes at a time: the rest of a longer line is a line of its own.
       {"100 letters", hundred + "\n", {{hundred.substr(0, 79), ""}, {hundred.substr(79), ""}}},
-      {"79 bytes with line feed", std::string(78, 'a') + "\nb c\n",
+      {"79 bytes with line feed",
+       std::string(78, 'a') + "\nb c\n",
        {{std::string(78, 'a'), ""}, {"b", "c"}}},
       // What ends the reading: Ctrl-Z anywhere, a line that starts with a zero byte.
-      {"byte 26 mid-file", "dog - cane\ncat\x1a - gatto\nowl - gufo\n", {{"dog", "cane"}, {"cat", ""}}},
-      {"byte 26 first", "\x1a" "dog - cane\n", {}},
-      {"zero byte starts a line", "dog - cane\n\0cat - gatto\nowl - gufo\n"s,
-       {{"dog", "cane"}}},
-      {"zero byte inside a line", "dog - ca\0ne x\ncat - gatto\n"s,
+      {"byte 26 mid-file",
+       "dog - cane\ncat\x1a - gatto\nowl - gufo\n",
+       {{"dog", "cane"}, {"cat", ""}}},
+      {"byte 26 first",
+       "\x1a"
+       "dog - cane\n",
+       {}},
+      {"zero byte starts a line", "dog - cane\n\0cat - gatto\nowl - gufo\n"s, {{"dog", "cane"}}},
+      {"zero byte inside a line",
+       "dog - ca\0ne x\ncat - gatto\n"s,
        {{"dog", "ca"}, {"cat", "gatto"}}},
       {"empty file", "", {}},
       {"only CR bytes", "\r\r\r\r", {}},
@@ -92,7 +99,8 @@ TEST_F(Dictionary, WordCountHasNoSingular) {
 // A file of more lines than the pool holds must never write past the pool.
 TEST_F(Dictionary, StopsStoringAtCapacityAndTellsOncePerLoad) {
   std::string lines;
-  for (int i = 0; i < 5000; ++i) lines += "clue" + std::to_string(i) + " - a" + std::to_string(i) + "\n";
+  for (int i = 0; i < 5000; ++i)
+    lines += "clue" + std::to_string(i) + " - a" + std::to_string(i) + "\n";
   dir.Write("nouns.dic", lines);
   FakeWordListWindow window;
   LoadStartupDictionary(window);
@@ -105,7 +113,8 @@ TEST_F(Dictionary, StopsStoringAtCapacityAndTellsOncePerLoad) {
   // Exactly 1000 lines fit and are no overflow.
   ResetAllState();
   lines.clear();
-  for (int i = 0; i < PoolCapacity; ++i) lines += "c" + std::to_string(i) + " a" + std::to_string(i) + "\n";
+  for (int i = 0; i < PoolCapacity; ++i)
+    lines += "c" + std::to_string(i) + " a" + std::to_string(i) + "\n";
   dir.Write("nouns.dic", lines);
   FakeWordListWindow exact;
   LoadStartupDictionary(exact);

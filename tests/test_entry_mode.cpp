@@ -95,7 +95,8 @@ TEST_F(EntryMode, OfSeveralKeysInOnePumpOnlyTheLastCounts) {
 TEST_F(EntryMode, ShiftMapsThroughTheNationalLetters) {
   LetterMap['E' - 65] = 201;
   window.Keys({'T'});
-  window.Keys({'E', 'Q', KeyCode::Enter, KeyCode::Esc}, true);  // Q has none; Enter and Esc do nothing
+  window.Keys({'E', 'Q', KeyCode::Enter, KeyCode::Esc},
+              true);  // Q has none; Enter and Esc do nothing
   window.Keys({'A', KeyCode::Esc});
   EnterWord(window, 4, 3, 3, Vertical, 0);
   EXPECT_EQ(Grid[4][3].Entered, 't');
@@ -178,8 +179,7 @@ TEST_F(EntryMode, NothingToEnterGoesStraightToTheEnd) {
     ClearGrid();  // no letter cells: the completion test congratulates
     FakeEntryWindow fresh;
     EnterWord(fresh, c.x, c.y, c.length, c.direction, 0);
-    EXPECT_EQ(fresh.log,
-              Concat({LockedControlLog(false), LockedControlLog(true), {"message"}}));
+    EXPECT_EQ(fresh.log, Concat({LockedControlLog(false), LockedControlLog(true), {"message"}}));
     EXPECT_EQ(Entering, 0);
     EXPECT_EQ(Solved, 1);
   }

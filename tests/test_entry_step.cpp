@@ -55,8 +55,8 @@ class EntryStep : public ::testing::Test {
       for (int y = 0; y < MaxGridSize; ++y) {
         const Cell& c = Grid[x][y];
         const int along = s.Direction == Vertical ? y : x;
-        const bool inWord = (s.Direction == Vertical ? x == s.X : y == s.Y) &&
-                            along >= s.First() && along <= s.Last();
+        const bool inWord = (s.Direction == Vertical ? x == s.X : y == s.Y) && along >= s.First() &&
+                            along <= s.Last();
         if (c.Solution != 'w' || c.AcrossIndex != 3 || c.DownIndex != 4) return false;
         if (!inWord && c.Entered != Untouched) return false;
       }
@@ -172,10 +172,20 @@ TEST_F(EntryStep, EveryKeyActsOnlyOnTheWord) {
       // Backspace: a letter on the last cell goes first and the cursor stays.
       {"Backspace on a full last cell", "abcd", 3, KeyCode::Backspace, "abc.", 3, {{3, 1}}},
       // Then the letter before the cursor, and the cursor moves onto it.
-      {"Backspace on an empty last cell", "abc.", 3, KeyCode::Backspace, "ab..", 2,
+      {"Backspace on an empty last cell",
+       "abc.",
+       3,
+       KeyCode::Backspace,
+       "ab..",
+       2,
        {{3, 0}, {2, 1}}},
-      {"Backspace in the middle keeps the cursor's letter", "abcd", 2, KeyCode::Backspace, "a.cd",
-       1, {{2, 0}, {1, 1}}},
+      {"Backspace in the middle keeps the cursor's letter",
+       "abcd",
+       2,
+       KeyCode::Backspace,
+       "a.cd",
+       1,
+       {{2, 0}, {1, 1}}},
       // On the first cell it clears that cell and stays.
       {"Backspace on the first cell", "abcd", 0, KeyCode::Backspace, ".bcd", 0, {{0, 1}}},
       {"Backspace on an empty first cell", ".bcd", 0, KeyCode::Backspace, ".bcd", 0, {{0, 1}}},
@@ -195,9 +205,7 @@ TEST_F(EntryStep, EveryKeyActsOnlyOnTheWord) {
       {"code 12", "ab.d", 3, 12, "ab.d", 3, {}},
   };
   // Away from column and row 0, so a word's own coordinates matter.
-  const struct {
-    int x, y, direction;
-  } words[] = {{3, 5, Horizontal}, {5, 3, Vertical}};
+  const struct { int x, y, direction; } words[] = {{3, 5, Horizontal}, {5, 3, Vertical}};
   for (const auto& word : words)
     for (const KeyCase& c : cases) {
       SCOPED_TRACE(std::string(word.direction == Horizontal ? "across: " : "down: ") + c.name);

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // Short answers over a few common letters, so that builds finish after few restarts.
 Pairs ShortPool(int count, unsigned seed) {
   const std::string letters = "aeinorstl";
@@ -54,7 +53,8 @@ void ExpectFinishedBuild(const FakeBuildWindow& window) {
       StepAlong(word.Direction, x, y, k);
       ASSERT_TRUE(InGrid(x, y));
       EXPECT_EQ(Grid[x][y].Solution, static_cast<std::uint8_t>(word.Answer[k]));
-      const int index = word.Direction == Horizontal ? Grid[x][y].AcrossIndex : Grid[x][y].DownIndex;
+      const int index =
+          word.Direction == Horizontal ? Grid[x][y].AcrossIndex : Grid[x][y].DownIndex;
       EXPECT_GE(index, i);
     }
     // The cell just after the last letter and the one before the first hold no letter.
@@ -216,15 +216,24 @@ TEST_F(Generator, CancelAtTheKthPumpLeavesAnEmptyGrid) {
 
 TEST_F(Generator, RestartsAfter500FailedAttempts) {
   // Answers without a shared letter: the first word is placed and nothing can cross it.
-  SetPool({{"c0", "abc"}, {"c1", "def"}, {"c2", "ghi"}, {"c3", "jkl"}, {"c4", "mno"},
-           {"c5", "pqr"}, {"c6", "stu"}, {"c7", "vwx"}, {"c8", "yz"}, {"c9", "AB"}});
+  SetPool({{"c0", "abc"},
+           {"c1", "def"},
+           {"c2", "ghi"},
+           {"c3", "jkl"},
+           {"c4", "mno"},
+           {"c5", "pqr"},
+           {"c6", "stu"},
+           {"c7", "vwx"},
+           {"c8", "yz"},
+           {"c9", "AB"}});
   GridSize = 10;
   SeedRandom(7);
   ClearGrid();
   FakeBuildWindow window;
   std::vector<std::pair<int, int>> seen;  // placed count and clue count at chosen pumps
   window.onPump = [&](long long pump) {
-    if (pump == 2 || pump == 501 || pump == 502 || pump == 503) seen.emplace_back(PlacedCount, window.clues.size());
+    if (pump == 2 || pump == 501 || pump == 502 || pump == 503)
+      seen.emplace_back(PlacedCount, window.clues.size());
   };
   window.cancelAtPump = 503;
   BuildCrossword(window);

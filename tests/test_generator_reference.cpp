@@ -44,12 +44,8 @@ TEST_P(GeneratorAgainstReference, SameBuildForEverySeed) {
       pool = nouns.pairs;
       break;
     }
-    case PoolKind::ShortAnswers:
-      pool = ShortAnswerPool();
-      break;
-    case PoolKind::TabEndings:
-      pool = TabEndingPool();
-      break;
+    case PoolKind::ShortAnswers: pool = ShortAnswerPool(); break;
+    case PoolKind::TabEndings: pool = TabEndingPool(); break;
     case PoolKind::NeverCompleting:
       pool = NeverCompletingPool(c.size);
       cancelAt = NeverCompletingCancelPump;
@@ -151,9 +147,10 @@ TEST(GuardRule, NoGuardOnTheTabThatEndsAWord) {
        {Generator{"program", BuildCrossword}, Generator{"reference", ReferenceBuildCrossword}}) {
     SCOPED_TRACE(g.name);
     ResetAllState();
-    GridFromPicture("ab\t#......\n"
-                    ".#........\n" +
-                    emptyRows(8));
+    GridFromPicture(
+        "ab\t#......\n"
+        ".#........\n" +
+        emptyRows(8));
     for (int x = 0; x < 3; ++x) Grid[x][0].AcrossIndex = 0;
     PlacedWords[0] = {"first", "ab\t", 0, 0, Horizontal};
     PlacedCount = 1;

@@ -66,14 +66,14 @@ TEST_F(GridPrimitives, WordFitsAgainstLettersAndBlockedCells) {
       "..........\n"
       "..........\n"
       "\t.........\n");
-  EXPECT_TRUE(WordFits(0, 0, "arc", Horizontal));       // same letter
-  EXPECT_FALSE(WordFits(0, 0, "art", Horizontal));      // different letter
-  EXPECT_FALSE(WordFits(2, 0, "cow", Vertical));        // runs into a blocked cell
-  EXPECT_TRUE(WordFits(4, 0, "ab\xe4", Vertical));      // bytes compared unsigned
+  EXPECT_TRUE(WordFits(0, 0, "arc", Horizontal));   // same letter
+  EXPECT_FALSE(WordFits(0, 0, "art", Horizontal));  // different letter
+  EXPECT_FALSE(WordFits(2, 0, "cow", Vertical));    // runs into a blocked cell
+  EXPECT_TRUE(WordFits(4, 0, "ab\xe4", Vertical));  // bytes compared unsigned
   EXPECT_FALSE(WordFits(4, 0, "abc", Vertical));
-  EXPECT_TRUE(WordFits(2, 1, "", SingleCell));          // blocked counts as free
-  EXPECT_FALSE(WordFits(2, 0, "", SingleCell));         // a letter does not
-  EXPECT_FALSE(WordFits(0, 9, "", SingleCell));         // nor a tab, the end of an answer
+  EXPECT_TRUE(WordFits(2, 1, "", SingleCell));   // blocked counts as free
+  EXPECT_FALSE(WordFits(2, 0, "", SingleCell));  // a letter does not
+  EXPECT_FALSE(WordFits(0, 9, "", SingleCell));  // nor a tab, the end of an answer
 }
 
 TEST_F(GridPrimitives, PlaceWordWritesItsDirectionOnly) {

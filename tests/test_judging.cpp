@@ -108,9 +108,9 @@ TEST_F(Judging, CheckMarksWrongLettersInDisplayForm) {
       "g.ok\n"
       "..O.\n");
   EnteredFromPicture(
-      "cat.\n"   // (1,0): plain a where the national A belongs
-      "x.zd\n"   // (0,1): wrong; (2,1): a letter on an empty cell is not judged
-      "..Ok\n"   // (2,2): national O where the plain o belongs; (0,2) empty: never marked
+      "cat.\n"    // (1,0): plain a where the national A belongs
+      "x.zd\n"    // (0,1): wrong; (2,1): a letter on an empty cell is not judged
+      "..Ok\n"    // (2,2): national O where the plain o belongs; (0,2) empty: never marked
       "..O.\n");  // right national letter
   // Columns outer, rows inner.
   EXPECT_EQ(CheckMarks(), (std::vector<CheckMark>{{0, 1, 'X'}, {1, 0, 'A'}, {2, 2, 214}}));
@@ -132,7 +132,7 @@ TEST_F(Judging, RevealSolutionFillsLetterCellsOfTheSquareAndSilencesTheTest) {
   EnteredFromPicture(
       "xq.\n"
       "z..\n");
-  Grid[1][2].Entered = 'm';  // a letter on a blocked cell stays
+  Grid[1][2].Entered = 'm';        // a letter on a blocked cell stays
   Grid[7][7] = {'y', 'n', 0, -1};  // outside the 3 by 3 square in use
   RevealSolution();
   EXPECT_EQ(Grid[0][0].Entered, 'a');

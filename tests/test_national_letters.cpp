@@ -1,10 +1,9 @@
 // charset.nor and the display rule of stored letters.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "support/NotAFile.h"
@@ -65,7 +64,8 @@ TEST_F(NationalLetters, ReadsCharsetFile) {
     ReadCharset();
     EXPECT_EQ(FontCharset, c.charset);
     std::array<std::uint8_t, LetterCount> expected{};
-    for (const auto& [letter, code] : c.letters) expected[letter - 'A'] = static_cast<std::uint8_t>(code);
+    for (const auto& [letter, code] : c.letters)
+      expected[letter - 'A'] = static_cast<std::uint8_t>(code);
     EXPECT_EQ(LetterMap, expected);
   }
 }
@@ -95,11 +95,11 @@ TEST_F(NationalLetters, UnreadableFileShowsCharsetError) {
 TEST_F(NationalLetters, DisplayLetter) {
   LetterMap['Z' - 'A'] = 217;
   const std::vector<std::pair<int, int>> cases = {
-      {'q', 'Q'}, {'a', 'A'}, {'z', 'Z'},        // plain letters become uppercase
-      {'{', '['}, {127, 95},                     // the five codes above z shift too
-      {'Z', 217}, {'Y', 0},                      // national letters from the table, or nothing
-      {'5', '5'}, {0, 0}, {'`', '`'}, {'[', '['},  // other codes as they are
-      {200, 200}, {255, 255},                    // high codes are never shifted
+      {'q', 'Q'}, {'a', 'A'}, {'z', 'Z'},  // plain letters become uppercase
+      {'{', '['}, {127, 95},               // the five codes above z shift too
+      {'Z', 217}, {'Y', 0},                // national letters from the table, or nothing
+      {'5', '5'}, {0, 0},     {'`', '`'}, {'[', '['},  // other codes as they are
+      {200, 200}, {255, 255},                          // high codes are never shifted
   };
   for (const auto& [code, drawn] : cases) {
     SCOPED_TRACE(code);

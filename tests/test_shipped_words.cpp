@@ -252,7 +252,10 @@ TEST(EnglishGermanWords, CharsetGivesTheGermanLettersInWesternEurope) {
   LoadCharset(ShippedDataDir() / "en-de");
   EXPECT_EQ(FontCharset, 0);
   // Ä, Ö, Ü and ß in windows-1252; no other uppercase letter stands for anything.
-  const std::vector<std::pair<char, int>> expected = {{'A', 196}, {'O', 214}, {'U', 220}, {'S', 223}};
+  const std::vector<std::pair<char, int>> expected = {{'A', 196},
+                                                      {'O', 214},
+                                                      {'U', 220},
+                                                      {'S', 223}};
   for (char c = 'A'; c <= 'Z'; ++c) {
     SCOPED_TRACE(std::string(1, c));
     int code = 0;

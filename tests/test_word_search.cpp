@@ -21,7 +21,8 @@ TEST_F(WordSearch, CoversTheFirstWordTargetEntriesAndNeverMoreThanTheTable) {
     std::int32_t target;
     std::size_t searched;
   };
-  for (const Row row : {Row{10, 10}, Row{40, 40}, Row{41, 40}, Row{1000, 40}, Row{0, 0}, Row{-3, 0}}) {
+  for (const Row row :
+       {Row{10, 10}, Row{40, 40}, Row{41, 40}, Row{1000, 40}, Row{0, 0}, Row{-3, 0}}) {
     SCOPED_TRACE(row.target);
     WordTarget = row.target;
     const std::span<const MatrWords> words = SearchedWords();

@@ -83,33 +83,58 @@ struct LineCase {
 TEST_F(WordToolCheck, EachFaultOfALineIsFoundAtItsLine) {
   const std::string spaces68(68, ' ');
   const std::vector<LineCase> cases = {
-      {"79 bytes: the rest is a pair of its own", "cat - gatto" + spaces68 + "dog - cane\n", false,
+      {"79 bytes: the rest is a pair of its own",
+       "cat - gatto" + spaces68 + "dog - cane\n",
+       false,
        {{FindingKind::LongLine, 3}}},
-      {"exactly 79 bytes: the line feed is an empty pair", "cat - gatto" + spaces68 + "\n", false,
+      {"exactly 79 bytes: the line feed is an empty pair",
+       "cat - gatto" + spaces68 + "\n",
+       false,
        {{FindingKind::LongLine, 3}}},
       {"a trailing tab joins the answer", "cat - gatto\t\n", false, {{FindingKind::Tab, 3}}},
-      {"carriage return inside a word", "cat - gat\rto\r\n", false,
+      {"carriage return inside a word",
+       "cat - gat\rto\r\n",
+       false,
        {{FindingKind::CarriageReturn, 3}}},
       {"zero byte inside a line", "cat - gatto\0nero\n"s, false, {{FindingKind::ZeroByte, 3}}},
-      {"zero byte starting a line ends the reading", "\0cat - gatto\ndog - cane\n"s, true,
+      {"zero byte starting a line ends the reading",
+       "\0cat - gatto\ndog - cane\n"s,
+       true,
        {{FindingKind::ZeroByte, 121}}},
-      {"byte 26 with lines after it", "cat - ga\x1atto\ndog - cane\n", true,
+      {"byte 26 with lines after it",
+       "cat - ga\x1atto\ndog - cane\n",
+       true,
        {{FindingKind::EndOfFileByte, 121}}},
       {"other control byte", "cat - gat\x07to\n", false, {{FindingKind::ControlByte, 3}}},
       {"blank line", "\n", false, {{FindingKind::BlankLine, 3}}},
       {"one word", "cat\n", false, {{FindingKind::MissingAnswer, 3}}},
       {"three words", "cat - gatto nero\n", false, {{FindingKind::ExtraWords, 3}}},
-      {"uppercase letter without charset.nor", "cheese - kAse\n", false,
+      {"uppercase letter without charset.nor",
+       "cheese - kAse\n",
+       false,
        {{FindingKind::UndefinedLetter, 3}}},
-      {"uppercase letter charset.nor does not define", "street - straSe\n", false,
-       {{FindingKind::UndefinedLetter, 3}}, "0\nA 196\n"},
+      {"uppercase letter charset.nor does not define",
+       "street - straSe\n",
+       false,
+       {{FindingKind::UndefinedLetter, 3}},
+       "0\nA 196\n"},
       {"byte above 127 in an answer", "cheese - k\xe4se\n", false, {{FindingKind::HighByte, 3}}},
-      {"UTF-8 in a clue", "stra\xc3\x9f" "e - street\n", false, {{FindingKind::Utf8Text, 3}}},
-      {"ten letters never fit 10 x 10", "station - bahnsteigx\n", false,
+      {"UTF-8 in a clue",
+       "stra\xc3\x9f"
+       "e - street\n",
+       false,
+       {{FindingKind::Utf8Text, 3}}},
+      {"ten letters never fit 10 x 10",
+       "station - bahnsteigx\n",
+       false,
        {{FindingKind::NeverFits, 3}}},
-      {"the same answer twice in a file", "cat - gatto\nkitten - gatto\n", false,
+      {"the same answer twice in a file",
+       "cat - gatto\nkitten - gatto\n",
+       false,
        {{FindingKind::Duplicate, 3}}},
-      {"the same clue twice in a file", "cat - gatto\ncat - katze\n", false,
+      {"the same clue twice in a file",
+       "cat - gatto\ncat - katze\n",
+       false,
        {{FindingKind::Duplicate, 3}}},
   };
   for (const LineCase& c : cases) {
@@ -149,23 +174,36 @@ struct FolderCase {
 TEST_F(WordToolCheck, EachFaultOfAFileOrTheFolderIsFound) {
   const std::vector<FolderCase> cases = {
       {"the same answer in two files",
-       {{"a.dic", GoodPairs(100) + "cat - gatto\n"}, {"b.dic", "kitten - gatto\n" + GoodPairs(100, 100)}},
-       {{FindingKind::Duplicate, 101}}, "a.dic"},
-      {"more than 1000 pairs in one file", {{"big.dic", GoodPairs(1001)}},
-       {{FindingKind::TooManyPairs, 1001}}, "big.dic"},
+       {{"a.dic", GoodPairs(100) + "cat - gatto\n"},
+        {"b.dic", "kitten - gatto\n" + GoodPairs(100, 100)}},
+       {{FindingKind::Duplicate, 101}},
+       "a.dic"},
+      {"more than 1000 pairs in one file",
+       {{"big.dic", GoodPairs(1001)}},
+       {{FindingKind::TooManyPairs, 1001}},
+       "big.dic"},
       {"more than 1000 pairs in the folder",
        {{"a.dic", GoodPairs(600)}, {"b.dic", GoodPairs(600, 600)}},
-       {{FindingKind::TooManyPairs, 0}}, "."},
-      {"upper-case extension", {{"list.DIC", GoodPairs(100)}}, {{FindingKind::NotListed, 0}},
+       {{FindingKind::TooManyPairs, 0}},
+       "."},
+      {"upper-case extension",
+       {{"list.DIC", GoodPairs(100)}},
+       {{FindingKind::NotListed, 0}},
        "list.DIC"},
       {"hidden file", {{".list.dic", GoodPairs(100)}}, {{FindingKind::NotListed, 0}}, ".list.dic"},
-      {"too few pairs for 15 x 15 and 20 x 20", {{"few.dic", GoodPairs(21)}},
-       {{FindingKind::TooFewPairs, 0}}, "few.dic"},
-      {"answers too long to cross", {{"long.dic", LongAnswers()}}, {{FindingKind::SlowBuild, 0}},
+      {"too few pairs for 15 x 15 and 20 x 20",
+       {{"few.dic", GoodPairs(21)}},
+       {{FindingKind::TooFewPairs, 0}},
+       "few.dic"},
+      {"answers too long to cross",
+       {{"long.dic", LongAnswers()}},
+       {{FindingKind::SlowBuild, 0}},
        "long.dic"},
       // The game takes a charset.nor that is no file as no charset.nor: no national letter.
-      {"charset.nor that is a folder", {{"list.dic", GoodPairs(99) + "cheese - kAse\n"}, {"charset.nor/", ""}},
-       {{FindingKind::UndefinedLetter, 100}}, "list.dic"},
+      {"charset.nor that is a folder",
+       {{"list.dic", GoodPairs(99) + "cheese - kAse\n"}, {"charset.nor/", ""}},
+       {{FindingKind::UndefinedLetter, 100}},
+       "list.dic"},
   };
   for (const FolderCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -212,13 +250,16 @@ TEST_F(WordToolCheck, FilesTheGameCannotOpenOrListAreNamed) {
   std::set<std::pair<std::string, FindingKind>> found;
   for (const Finding& f : result.Found) found.insert({f.File, f.Kind});
   const std::set<std::pair<std::string, FindingKind>> expected = {
-      {"dangling.dic", FindingKind::NotListed}, {"dangling.dic", FindingKind::Unreadable},
-      {"folder.dic", FindingKind::NotListed},   {"folder.dic", FindingKind::Unreadable}};
+      {"dangling.dic", FindingKind::NotListed},
+      {"dangling.dic", FindingKind::Unreadable},
+      {"folder.dic", FindingKind::NotListed},
+      {"folder.dic", FindingKind::Unreadable}};
   EXPECT_EQ(found, expected) << Describe(result);
 }
 
 TEST_F(WordToolCheck, MoreListsThanTheDialogShowsAreNamed) {
-  for (int n = 0; n <= 100; ++n) dir.Write("f" + std::to_string(1000 + n) + ".dic", GoodPairs(1, n));
+  for (int n = 0; n <= 100; ++n)
+    dir.Write("f" + std::to_string(1000 + n) + ".dic", GoodPairs(1, n));
   const CheckResult result = CheckFolder(".");
   int named = 0;
   for (const Finding& f : result.Found)
@@ -281,7 +322,8 @@ TEST_F(WordToolCheck, JsonHoldsTheFindingsAndTheBuilds) {
   std::ostringstream out, err;
   ASSERT_EQ(RunWordTool({"check", "--json"}, out, err), 1) << err.str();
   QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(out.str()), &error);
+  const QJsonDocument document =
+      QJsonDocument::fromJson(QByteArray::fromStdString(out.str()), &error);
   ASSERT_EQ(error.error, QJsonParseError::NoError) << out.str();
   const QJsonArray findings = document.object()["findings"].toArray();
   ASSERT_EQ(findings.size(), 1);
@@ -308,9 +350,9 @@ TEST(WordToolManual, NamesEveryKindOfFindingAndEveryVerdict) {
   // The page writes the names with plain hyphens, as --json does.
   for (const FindingKindName& kind : FindingKindNames)
     EXPECT_NE(page.find(kind.Name), std::string::npos) << kind.Name;
-  for (const TrialVerdict verdict : {TrialVerdict::Quick, TrialVerdict::SlowAtTimes,
-                                     TrialVerdict::Slow, TrialVerdict::TooFewPairs,
-                                     TrialVerdict::NotMeasured})
+  for (const TrialVerdict verdict :
+       {TrialVerdict::Quick, TrialVerdict::SlowAtTimes, TrialVerdict::Slow,
+        TrialVerdict::TooFewPairs, TrialVerdict::NotMeasured})
     EXPECT_NE(page.find(NameOf(verdict)), std::string::npos) << NameOf(verdict);
 }
 

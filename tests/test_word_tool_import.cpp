@@ -169,44 +169,81 @@ struct RefusalCase {
 
 TEST_F(WordToolImport, WhatCannotBeCarriedOverIsRefusedWithItsLine) {
   std::string greek;
-  const char* const letters[] = {"α", "β", "γ", "δ", "ε", "ζ", "η", "θ", "ι", "κ", "λ", "μ", "ν", "ξ",
-                                 "ο", "π", "ρ", "σ", "τ", "υ", "φ", "χ", "ψ", "ω", "ά", "έ", "ή"};
+  const char* const letters[] = {"α", "β", "γ", "δ", "ε", "ζ", "η", "θ", "ι",
+                                 "κ", "λ", "μ", "ν", "ξ", "ο", "π", "ρ", "σ",
+                                 "τ", "υ", "φ", "χ", "ψ", "ω", "ά", "έ", "ή"};
   for (int k = 0; k < 27; ++k) greek += "w" + std::to_string(k) + "\t" + letters[k] + "a\n";
   const std::vector<RefusalCase> cases = {
       {"clue with a space", "ok\tgut\nice cream\teis\n", {}, "", 1, "in.txt:2: the clue"},
       {"clue with a hyphen", "x-ray\troentgen\n", {}, "", 1, "in.txt:1: the clue \"x-ray\" holds"},
-      {"answer of several words", "post office\tpost\nstation\tder bahnhof\n", {"--format", "tab"},
-       "", 1, "in.txt:2: the answer \"der bahnhof\" has several words"},
+      {"answer of several words",
+       "post office\tpost\nstation\tder bahnhof\n",
+       {"--format", "tab"},
+       "",
+       1,
+       "in.txt:2: the answer \"der bahnhof\" has several words"},
       {"answer with a hyphen", "ok\tgut\nxray\trönt-gen\n", {}, "", 1, "in.txt:2:"},
       {"no letter", "rock\trock'n\n", {}, "", 1, "in.txt:1: the answer \"rock'n\" holds \"'\""},
-      {"letters of no common code page", "apple\tjabłko\nyear\taño\n", {}, "", 1,
+      {"letters of no common code page",
+       "apple\tjabłko\nyear\taño\n",
+       {},
+       "",
+       1,
        "in no single-byte code page"},
       {"more than 26 national letters", greek, {}, "", 1, "in.txt:27: the answer \"ήa\""},
-      {"not in the folder's code page", "year\taño\n", {}, "238\nA 163\n", 1,
+      {"not in the folder's code page",
+       "year\taño\n",
+       {},
+       "238\nA 163\n",
+       1,
        "in.txt:1: the answer \"año\": 'ñ' is not in the code page of the folder's charset.nor"},
-      {"a letter charset.nor maps differently", "cheese\tkäse\n", {"--letter", "O=ä"},
-       "0\nO 214\n", 1, "charset.nor maps O to 214 already"},
-      {"a line of 79 bytes", "c\t" + std::string(75, 'a') + "\n", {}, "", 1,
+      {"a letter charset.nor maps differently",
+       "cheese\tkäse\n",
+       {"--letter", "O=ä"},
+       "0\nO 214\n",
+       1,
+       "charset.nor maps O to 214 already"},
+      {"a line of 79 bytes",
+       "c\t" + std::string(75, 'a') + "\n",
+       {},
+       "",
+       1,
        "in.txt:1: the line would be 79 bytes"},
       {"no separator", "cheese\n", {}, "", 1, "in.txt:1: no tab, comma"},
       {"no clue", "\tkase\n", {}, "", 1, "in.txt:1: no clue"},
       {"no answer", "cheese\t \n", {}, "", 1, "in.txt:1: no answer"},
-      {"a control character in a clue", "\"che\x07se\",kase\n", {}, "", 1,
+      {"a control character in a clue",
+       "\"che\x07se\",kase\n",
+       {},
+       "",
+       1,
        "in.txt:1: the clue \"che\x07se\" holds a control character"},
       {"a KVTML entry without its answer",
        "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"/><identifier id=\"1\"/>"
        "</identifiers><entries>\n<entry id=\"0\"><translation id=\"0\"><text>cheese</text>"
-       "</translation></entry></entries></kvtml>", {"--format", "kvtml"}, "", 1,
+       "</translation></entry></entries></kvtml>",
+       {"--format", "kvtml"},
+       "",
+       1,
        "in.txt:2: the entry has no text in language 1"},
-      {"more than 1000 pairs", [] {
+      {"more than 1000 pairs",
+       [] {
          std::string text;
          for (int n = 0; n < 1002; ++n) text += "w" + std::to_string(n) + "\tx\n";
          return text;
-       }(), {}, "", 1, "in.txt:1001: more than 1000 pairs"},
+       }(),
+       {},
+       "",
+       1,
+       "in.txt:1001: more than 1000 pairs"},
       {"not UTF-8", "cheese\tk\xe4se\n", {}, "", 2, "not UTF-8"},
-      {"unknown KVTML language", "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\">"
-       "<locale>en</locale></identifier></identifiers><entries/></kvtml>", {"--answers", "fr"},
-       "", 2, "no language fr; its languages: 0 (en)"},
+      {"unknown KVTML language",
+       "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\">"
+       "<locale>en</locale></identifier></identifiers><entries/></kvtml>",
+       {"--answers", "fr"},
+       "",
+       2,
+       "no language fr; its languages: 0 (en)"},
       {"output not .dic", "cheese\tkase\n", {}, "", 2, "OUTPUT must end in .dic"},
       {"output in no folder", "cheese\tkase\n", {}, "", 2, "is no folder"},
   };
@@ -277,8 +314,8 @@ TEST_F(WordToolImport, AnExistingFileIsReplacedOnlyWhenToldAndNeverThroughALink)
   EXPECT_FALSE(std::filesystem::is_symlink("linked.dic"));
   EXPECT_EQ(Read("linked.dic"), "dog - hund\n");
   EXPECT_EQ(Read("elsewhere.dic"), "keep - this\n");
-  EXPECT_EQ(Names("."), (std::vector<std::string>{"elsewhere.dic", "in.txt", "linked.dic",
-                                                  "out.dic"}));
+  EXPECT_EQ(Names("."),
+            (std::vector<std::string>{"elsewhere.dic", "in.txt", "linked.dic", "out.dic"}));
 }
 
 TEST_F(WordToolImport, ExportSaysWhatCharsetNorDoesNotDefine) {
@@ -286,7 +323,9 @@ TEST_F(WordToolImport, ExportSaysWhatCharsetNorDoesNotDefine) {
   dir.Write("charset.nor", "0\nA 196\n");
   const ToolRun run = Tool({"export", "list.dic"});
   EXPECT_EQ(run.code, 1);
-  EXPECT_EQ(run.out, "cheese\tkäse\nstreet\tstra\xef\xbf\xbd" "e\n");
+  EXPECT_EQ(run.out,
+            "cheese\tkäse\nstreet\tstra\xef\xbf\xbd"
+            "e\n");
   EXPECT_NE(run.err.find("list.dic:2: S is not defined"), std::string::npos) << run.err;
   EXPECT_EQ(Tool({"export", "missing.dic"}).code, 2);
   EXPECT_EQ(Tool({"export"}).code, 2);

@@ -17,7 +17,8 @@ inline QSize DeviceSize(QSize logical, double ratio) {
   return {DeviceEdge(logical.width(), ratio), DeviceEdge(logical.height(), ratio)};
 }
 
-// The device pixels of the logical rectangle from (left, top) up to, not including, (right, bottom).
+// The device pixels of the logical rectangle from (left, top) up to, not including, (right,
+// bottom).
 inline QRect DeviceRect(int left, int top, int right, int bottom, double ratio) {
   const int x1 = DeviceEdge(left, ratio), y1 = DeviceEdge(top, ratio);
   return {x1, y1, DeviceEdge(right, ratio) - x1, DeviceEdge(bottom, ratio) - y1};

@@ -31,7 +31,8 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       auto* widget = qobject_cast<QWidget*>(watched);
       if (!widget || widget->window() != window_) break;
-      const bool passedOn = event == press_ && pressReceiver_ && widget->isAncestorOf(pressReceiver_);
+      const bool passedOn =
+          event == press_ && pressReceiver_ && widget->isAncestorOf(pressReceiver_);
       press_ = event;
       pressReceiver_ = widget;
       if (passedOn) break;
@@ -47,8 +48,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
       if (handler_) handler_(code, shift);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return false;
 }

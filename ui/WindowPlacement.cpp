@@ -7,7 +7,8 @@
 
 void CentreOnScreen(QWidget& window) {
   const QWidget* const owner = window.parentWidget() ? window.parentWidget() : &window;
-  const QScreen* const screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+  const QScreen* const screen =
+      owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
   const QRect frame = window.frameGeometry();

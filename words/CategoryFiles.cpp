@@ -14,7 +14,8 @@ namespace {
 
 std::optional<QString> ShownName(const std::filesystem::directory_entry& entry) {
   if (ListingOf(entry) != CategoryListing::Listed) return {};
-  const QString name = QFile::decodeName(QByteArray::fromStdString(entry.path().filename().native()));
+  const QString name =
+      QFile::decodeName(QByteArray::fromStdString(entry.path().filename().native()));
   return name.chopped(static_cast<qsizetype>(CategoryExtension.size()));
 }
 

@@ -99,8 +99,7 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
       // There is no cancel button either: Esc leaves the dialog open.
       event->accept();
       return;
-    default:
-      QDialog::keyPressEvent(event);
+    default: QDialog::keyPressEvent(event);
   }
 }
 

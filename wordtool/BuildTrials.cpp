@@ -135,12 +135,12 @@ std::string VerdictLine(const SizeTrial& trial, double rate) {
     case TrialVerdict::Quick:
       return size + "builds quickly: median " + Thousands(*trial.MedianAttempts) + " attempts (" +
              Time(*trial.MedianAttempts, rate) + "), 90 % within " +
-             Thousands(*trial.Percentile90Attempts) + " (" + Time(*trial.Percentile90Attempts, rate) +
-             ")" +
-             (trial.Finished < trial.Run ? "; " + std::to_string(trial.Run - trial.Finished) +
-                                               " of " + std::to_string(trial.Run) +
-                                               " builds ran past " + bound
-                                         : "");
+             Thousands(*trial.Percentile90Attempts) + " (" +
+             Time(*trial.Percentile90Attempts, rate) + ")" +
+             (trial.Finished < trial.Run
+                  ? "; " + std::to_string(trial.Run - trial.Finished) + " of " +
+                        std::to_string(trial.Run) + " builds ran past " + bound
+                  : "");
     case TrialVerdict::SlowAtTimes:
       return size + "builds slowly at times: median " + Thousands(*trial.MedianAttempts) +
              " attempts (" + Time(*trial.MedianAttempts, rate) + "), but " +

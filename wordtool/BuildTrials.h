@@ -22,11 +22,11 @@ enum class TrialVerdict { Quick, SlowAtTimes, Slow, TooFewPairs, NotMeasured };
 
 struct SizeTrial {
   std::int32_t Size = 0;
-  int Run = 0;       // builds made; fewer than TrialSeeds once the 90th percentile lay past the bound
+  int Run = 0;  // builds made; fewer than TrialSeeds once the 90th percentile lay past the bound
   int Finished = 0;  // of those, the builds that placed every word within the bound
-  std::optional<long long> MedianAttempts;  // none when not every seed was run or it lay past
+  std::optional<long long> MedianAttempts;        // none when not every seed was run or it lay past
   std::optional<long long> Percentile90Attempts;  // none when past the bound
-  std::int32_t PairsNeeded = 0;  // the word target of the size
+  std::int32_t PairsNeeded = 0;                   // the word target of the size
   TrialVerdict Verdict = TrialVerdict::Quick;
 };
 

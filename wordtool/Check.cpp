@@ -182,11 +182,11 @@ class FolderCheck {
         Note(FindingKind::TooFewPairs, subject, 0,
              "at " + std::to_string(size.Size) + " x " + std::to_string(size.Size) + " the game " +
                  "says \"Not enough words!\": " + std::to_string(PoolCount) +
-                 (PoolCount == 1 ? " pair, " : " pairs, ") +
-                 std::to_string(size.PairsNeeded) + " needed");
+                 (PoolCount == 1 ? " pair, " : " pairs, ") + std::to_string(size.PairsNeeded) +
+                 " needed");
       else if (size.Verdict == TrialVerdict::SlowAtTimes || size.Verdict == TrialVerdict::Slow)
-        Note(FindingKind::SlowBuild, subject, 0, "builds slowly at " + std::to_string(size.Size) +
-                                                     " x " + std::to_string(size.Size));
+        Note(FindingKind::SlowBuild, subject, 0,
+             "builds slowly at " + std::to_string(size.Size) + " x " + std::to_string(size.Size));
     }
     result_.Builds.push_back(std::move(report));
   }
@@ -257,14 +257,14 @@ void WriteJson(const CheckResult& result, std::ostream& out) {
         return attempts ? JsonNumber(Milliseconds(*attempts, result.AttemptsPerSecond))
                         : std::string("null");
       };
-      out << (k ? "," : "") << "\n      {\"size\": " << s.Size << ", \"verdict\": "
-          << JsonString(NameOf(s.Verdict)) << ", \"seeds\": " << TrialSeeds
+      out << (k ? "," : "") << "\n      {\"size\": " << s.Size
+          << ", \"verdict\": " << JsonString(NameOf(s.Verdict)) << ", \"seeds\": " << TrialSeeds
           << ", \"run\": " << s.Run << ", \"finished\": " << s.Finished
           << ", \"median_attempts\": " << JsonOptional(s.MedianAttempts)
           << ", \"p90_attempts\": " << JsonOptional(s.Percentile90Attempts)
-          << ", \"median_ms\": " << ms(s.MedianAttempts) << ", \"p90_ms\": "
-          << ms(s.Percentile90Attempts) << ", \"text\": "
-          << JsonString(VerdictLine(s, result.AttemptsPerSecond)) << "}";
+          << ", \"median_ms\": " << ms(s.MedianAttempts)
+          << ", \"p90_ms\": " << ms(s.Percentile90Attempts)
+          << ", \"text\": " << JsonString(VerdictLine(s, result.AttemptsPerSecond)) << "}";
     }
     out << "]}";
   }

@@ -2,8 +2,8 @@
 #include "wordtool/DictionaryScan.h"
 
 #include <QByteArrayView>
-#include <algorithm>
 #include <QStringDecoder>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -37,9 +37,9 @@ std::vector<RawLine> RawLines(std::string_view bytes) {
 
 std::string PairsOfLine(const std::vector<const ReadPiece*>& pieces) {
   if (pieces.empty()) return "the game never reads it";
-  std::string text = pieces.size() == 1 ? "the game reads " : "the game reads " +
-                                                                  std::to_string(pieces.size()) +
-                                                                  " pairs: ";
+  std::string text = pieces.size() == 1
+                         ? "the game reads "
+                         : "the game reads " + std::to_string(pieces.size()) + " pairs: ";
   for (std::size_t i = 0; i < pieces.size(); ++i)
     text += (i ? ", " : "") + ShownPair(pieces[i]->Pair);
   return text;
@@ -64,9 +64,8 @@ void ByteFindings(const RawLine& line, const std::string& piecesText, const std:
   if (const auto at = bytes.find('\t'); at != std::string_view::npos)
     note(FindingKind::Tab, at, "a tab", ", which is no separator and stays in the word");
   // A carriage return before the line feed is a DOS line end; any other is dropped from the word.
-  const auto lineEnd = bytes.find_last_not_of('\r') == std::string_view::npos
-                           ? 0
-                           : bytes.find_last_not_of('\r') + 1;
+  const auto lineEnd =
+      bytes.find_last_not_of('\r') == std::string_view::npos ? 0 : bytes.find_last_not_of('\r') + 1;
   if (const auto at = bytes.substr(0, lineEnd).find('\r'); at != std::string_view::npos)
     note(FindingKind::CarriageReturn, at, "a carriage return",
          " inside the line, which the game drops");
@@ -142,8 +141,11 @@ void Utf8Findings(std::string_view bytes, const std::string& file, Findings& fou
   const int line = 1 + static_cast<int>(std::count(bytes.begin(), high, '\n'));
   found.push_back({FindingKind::Utf8Text, file, line,
                    "the file looks like UTF-8, which the game shows as two odd characters for "
-                   "each letter beyond a to z; convert it with: mv " + file + " " + file + ".txt && verbamesh-words "
-                   "import " + file + ".txt " + file});
+                   "each letter beyond a to z; convert it with: mv " +
+                       file + " " + file +
+                       ".txt && verbamesh-words "
+                       "import " +
+                       file + ".txt " + file});
 }
 
 }  // namespace
@@ -196,9 +198,11 @@ Findings LineFindings(const ScannedDictionary& file, const std::string& shownNam
       std::string_view text = line.Bytes;
       const auto length = std::count_if(text.begin(), text.end(), [](char c) { return c != '\r'; });
       found.push_back({FindingKind::LongLine, shownName, line.Number,
-                       std::to_string(length) + " bytes before the line feed, but the game takes "
-                       "at most " + std::to_string(LineBufferSize - 2) + " and a line feed: " +
-                           piecesText(line.Number)});
+                       std::to_string(length) +
+                           " bytes before the line feed, but the game takes "
+                           "at most " +
+                           std::to_string(LineBufferSize - 2) +
+                           " and a line feed: " + piecesText(line.Number)});
     }
     ByteFindings(line, piecesText(line.Number), shownName, line.Number == file.StoppedAtLine,
                  found);

@@ -61,8 +61,9 @@ const char* NameOf(FindingKind kind);
 
 struct Finding {
   FindingKind Kind;
-  std::string File;  // the file's path as the check names it; the folder's for the folder as a whole
-  int Line = 0;      // from 1; 0 for the file or folder as a whole
+  std::string
+      File;      // the file's path as the check names it; the folder's for the folder as a whole
+  int Line = 0;  // from 1; 0 for the file or folder as a whole
   std::string Message;
 };
 

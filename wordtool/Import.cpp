@@ -72,7 +72,8 @@ std::string ParseOptions(const std::vector<std::string>& arguments, ImportOption
     } else if (a == "--force") {
       options.Force = true;
     } else if (a == "--format") {
-      if (!value(v) || !FormatNamed(v, options.Source.Format)) return "--format takes auto, tab, csv, dash or kvtml";
+      if (!value(v) || !FormatNamed(v, options.Source.Format))
+        return "--format takes auto, tab, csv, dash or kvtml";
     } else if (a == "--clues") {
       if (!value(v)) return "--clues takes a language";
       options.Source.ClueLanguage = QString::fromStdString(v);
@@ -174,8 +175,8 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
     err << "verbamesh-words import: " << folder.string() << " is no folder\n";
     return 2;
   }
-  if (!options.Force && std::filesystem::symlink_status(output).type() !=
-                            std::filesystem::file_type::not_found) {
+  if (!options.Force &&
+      std::filesystem::symlink_status(output).type() != std::filesystem::file_type::not_found) {
     err << "verbamesh-words import: " << options.Output << " exists; --force replaces it\n";
     return 1;
   }
@@ -203,8 +204,8 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
       continue;
     }
     if (HasControl(clue)) {
-      refused.push_back({pair.Line, "the clue \"" + clue.toStdString() +
-                                        "\" holds a control character"});
+      refused.push_back(
+          {pair.Line, "the clue \"" + clue.toStdString() + "\" holds a control character"});
       continue;
     }
     if (HasSeparator(clue)) {

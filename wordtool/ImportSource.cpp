@@ -81,8 +81,10 @@ SourceText ReadLines(const QString& text, SourceFormat format) {
       case SourceFormat::Tab: fields = line.split('\t'); break;
       case SourceFormat::Dash: {
         const qsizetype at = line.indexOf(" - ");
-        if (at >= 0) fields = {line.left(at), line.mid(at + 3)};
-        else fields = {line};
+        if (at >= 0)
+          fields = {line.left(at), line.mid(at + 3)};
+        else
+          fields = {line};
         break;
       }
       case SourceFormat::Csv:
@@ -96,8 +98,7 @@ SourceText ReadLines(const QString& text, SourceFormat format) {
         continue;
     }
     if (fields.size() != 2) {
-      source.Refused.push_back(
-          {number, fields.size() < 2 ? "no answer" : "more than two columns"});
+      source.Refused.push_back({number, fields.size() < 2 ? "no answer" : "more than two columns"});
       continue;
     }
     source.Pairs.push_back({number, fields[0].trimmed(), fields[1].trimmed()});
@@ -175,8 +176,9 @@ SourceText ReadKvtml(const QString& text, const SourceOptions& options) {
       const bool hasAnswer = answer != entry.end() && !answer->second.isEmpty();
       if (!hasClue || !hasAnswer) {
         source.Refused.push_back(
-            {entryLine, "the entry has no text in language " +
-                            (hasClue ? options.AnswerLanguage : options.ClueLanguage).toStdString()});
+            {entryLine,
+             "the entry has no text in language " +
+                 (hasClue ? options.AnswerLanguage : options.ClueLanguage).toStdString()});
         continue;
       }
       source.Pairs.push_back({entryLine, clue->second, answer->second});

@@ -20,7 +20,7 @@ enum class SourceFormat { Automatic, Tab, Csv, Dash, Kvtml };
 
 struct SourceOptions {
   SourceFormat Format = SourceFormat::Automatic;
-  QString ClueLanguage = "0";    // KVTML: an identifier's id or its locale
+  QString ClueLanguage = "0";  // KVTML: an identifier's id or its locale
   QString AnswerLanguage = "1";
 };
 
@@ -34,4 +34,5 @@ struct SourceText {
 bool FormatNamed(const std::string& name, SourceFormat& format);
 
 // Reads the input's bytes; name says whether it is a .kvtml file when the format is automatic.
-SourceText ReadSource(const std::string& name, const std::string& bytes, const SourceOptions& options);
+SourceText ReadSource(const std::string& name, const std::string& bytes,
+                      const SourceOptions& options);

@@ -62,22 +62,28 @@ LetterPlan PlanLetters(const std::vector<LetterUse>& letters, const ExistingChar
     plan.CodePage = BestCodePage(letters, plan.Charset);
   }
   std::array<std::uint8_t, 26> codes = existing.Codes;
-  auto isFree = [&](char letter) { return letter >= 'A' && letter <= 'Z' && codes[letter - 'A'] == 0; };
+  auto isFree = [&](char letter) {
+    return letter >= 'A' && letter <= 'Z' && codes[letter - 'A'] == 0;
+  };
   for (const LetterUse& use : letters) {
     const QChar letter = use.Letter;
     const auto code = CodeOf(plan.CodePage, letter);
     if (!code) {
-      plan.Refused[letter] = Quote(letter) + (existing.Exists
-          ? " is not in the code page of the folder's charset.nor (character set " +
-                std::to_string(plan.Charset) + ", " + plan.CodePage + ")"
-          : " is in no single-byte code page together with the file's other national letters "
-            "(the most of them are in " + std::string(plan.CodePage) + ")");
+      plan.Refused[letter] =
+          Quote(letter) +
+          (existing.Exists
+               ? " is not in the code page of the folder's charset.nor (character set " +
+                     std::to_string(plan.Charset) + ", " + plan.CodePage + ")"
+               : " is in no single-byte code page together with the file's other national letters "
+                 "(the most of them are in " +
+                     std::string(plan.CodePage) + ")");
       continue;
     }
     const auto lowerCode = ByteInCodePage(plan.CodePage, letter);
     char chosen = 0;
     for (char u = 'A'; u <= 'Z' && !chosen; ++u)
-      if (codes[u - 'A'] != 0 && (codes[u - 'A'] == *code || (lowerCode && codes[u - 'A'] == *lowerCode)))
+      if (codes[u - 'A'] != 0 &&
+          (codes[u - 'A'] == *code || (lowerCode && codes[u - 'A'] == *lowerCode)))
         chosen = u;
     if (const auto want = wanted.find(letter); want != wanted.end()) {
       if (chosen && chosen != want->second) {
@@ -97,7 +103,8 @@ LetterPlan PlanLetters(const std::vector<LetterUse>& letters, const ExistingChar
     for (char u = 'A'; u <= 'Z' && !chosen; ++u)
       if (isFree(u)) chosen = u;
     if (!chosen) {
-      plan.Refused[letter] = Quote(letter) + " finds no uppercase letter left: at most 26 "
+      plan.Refused[letter] = Quote(letter) +
+                             " finds no uppercase letter left: at most 26 "
                              "national letters";
       continue;
     }

@@ -24,9 +24,9 @@ struct LetterUse {
 struct LetterPlan {
   std::uint8_t Charset = 0;
   const char* CodePage = nullptr;
-  std::map<QChar, char> LetterOf;          // a national letter to the uppercase letter for it
+  std::map<QChar, char> LetterOf;  // a national letter to the uppercase letter for it
   std::vector<std::pair<char, std::uint8_t>> Added;  // lines charset.nor gains, in order
-  std::map<QChar, std::string> Refused;    // a national letter that cannot be carried over, and why
+  std::map<QChar, std::string> Refused;  // a national letter that cannot be carried over, and why
 };
 
 // letters: in the order of their first use. wanted: letters the player chose (--letter).

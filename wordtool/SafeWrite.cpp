@@ -56,9 +56,9 @@ std::string WriteThroughTemporary(const std::filesystem::path& target, const std
   const bool renamed = replace ? std::rename(temporary.c_str(), target.c_str()) == 0
                                : RenameNoReplace(temporary, target.string());
   if (!renamed) {
-    const std::string failure = errno == EEXIST
-                                    ? target.string() + " exists; --force replaces it"
-                                    : Failure("cannot rename " + temporary + " to " + target.string());
+    const std::string failure =
+        errno == EEXIST ? target.string() + " exists; --force replaces it"
+                        : Failure("cannot rename " + temporary + " to " + target.string());
     ::unlink(temporary.c_str());
     return failure;
   }

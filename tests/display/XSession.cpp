@@ -14,8 +14,15 @@ quint32 BigEndian(const QByteArray& bytes, int field) {
 
 // The fields of the XWD header used here, by their place among its 25 numbers.
 enum XwdField {
-  HeaderSize = 0, PixmapFormat = 2, Width = 4, Height = 5, ByteOrder = 7, BitsPerPixel = 11,
-  BytesPerLine = 12, RedMask = 14, Colours = 19
+  HeaderSize = 0,
+  PixmapFormat = 2,
+  Width = 4,
+  Height = 5,
+  ByteOrder = 7,
+  BitsPerPixel = 11,
+  BytesPerLine = 12,
+  RedMask = 14,
+  Colours = 19
 };
 
 }  // namespace
@@ -57,8 +64,8 @@ XSession::XSession(QSize screen) : server_(std::make_unique<QProcess>()) {
   // -displayfd 1: the server takes the first free display and prints its number when it is ready.
   server_->setProcessChannelMode(QProcess::SeparateChannels);
   server_->start("Xvfb", {"-displayfd", "1", "-screen", "0",
-                          QString("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                          "-nolisten", "tcp", "-noreset"});
+                          QString("%1x%2x24").arg(screen.width()).arg(screen.height()), "-nolisten",
+                          "tcp", "-noreset"});
   if (!server_->waitForStarted(10000)) return;
   QByteArray printed;
   QElapsedTimer waited;

@@ -39,20 +39,21 @@ QPoint CellInWindow(TForm1& form, int x, int y) {
 void TypeAnswer(QWindow* window, const std::string& answer) {
   auto* typing = new QTimer(window);
   typing->setInterval(10);
-  QObject::connect(typing, &QTimer::timeout, [typing, window, answer, next = std::size_t{0}]() mutable {
-    if (KeyReady) return;
-    if (next == answer.size()) {
-      QTest::keyClick(window, Qt::Key_Return);
-      typing->deleteLater();
-      typing->stop();
-      return;
-    }
-    const char c = answer[next++];
-    const bool national = c >= 'A' && c <= 'Z';
-    const char lower = national ? static_cast<char>(c - 'A' + 'a') : c;
-    QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_A + (lower - 'a')),
-                    national ? Qt::ShiftModifier : Qt::NoModifier);
-  });
+  QObject::connect(typing, &QTimer::timeout,
+                   [typing, window, answer, next = std::size_t{0}]() mutable {
+                     if (KeyReady) return;
+                     if (next == answer.size()) {
+                       QTest::keyClick(window, Qt::Key_Return);
+                       typing->deleteLater();
+                       typing->stop();
+                       return;
+                     }
+                     const char c = answer[next++];
+                     const bool national = c >= 'A' && c <= 'Z';
+                     const char lower = national ? static_cast<char>(c - 'A' + 'a') : c;
+                     QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_A + (lower - 'a')),
+                                     national ? Qt::ShiftModifier : Qt::NoModifier);
+                   });
   typing->start();
 }
 
@@ -64,7 +65,8 @@ void Play(TForm1& form) {
                qPrintable(QGuiApplication::platformName()),
                qPrintable(QGuiApplication::desktopFileName()));
   Expect(QGuiApplication::platformName() == qgetenv("QT_QPA_PLATFORM"), "not the wanted platform");
-  Expect(QGuiApplication::desktopFileName() == DesktopId, "the desktop file name is not the entry's");
+  Expect(QGuiApplication::desktopFileName() == DesktopId,
+         "the desktop file name is not the entry's");
 
   QTest::mouseClick(window, Qt::LeftButton, {}, form.Button1->mapTo(&form, QPoint(30, 12)));
   Expect(PlacedCount == WordTarget && PlacedCount > 0, "New built no crossword");

@@ -78,7 +78,8 @@ class GridShot {
     int count = 0;
     const QRect inside = Inside(x, y);
     for (int py = inside.top(); py <= inside.bottom(); ++py)
-      for (int px = inside.left(); px <= inside.right(); ++px) count += window_.pixel(px, py) == colour;
+      for (int px = inside.left(); px <= inside.right(); ++px)
+        count += window_.pixel(px, py) == colour;
     return count;
   }
   // The letter's pixels in cell coordinates: everything inside that is not the background.
@@ -194,13 +195,15 @@ class RealDisplay : public ::testing::Test {
     const int current = ShownSize(session->Shot(window));
     const int steps = item - (current == 15 ? 1 : current == 20 ? 2 : 0);
     session->MovePointer(window, SizeChooser);
-    for (int i = 0; i < std::abs(steps); ++i) session->Run("xdotool", {"click", steps > 0 ? "5" : "4"});
+    for (int i = 0; i < std::abs(steps); ++i)
+      session->Run("xdotool", {"click", steps > 0 ? "5" : "4"});
     session->Click(window, NewButton);
     QImage shot;
     EXPECT_TRUE(XSession::WaitUntil([&] {
       shot = session->Shot(window);
       return ShownSize(shot) == n && GridShot(shot, n).Count(Rgb(Colours::DarkBlue)) > 0;
-    })) << "no " << n << " by " << n << " crossword after New";
+    })) << "no "
+        << n << " by " << n << " crossword after New";
     const GridShot grid(shot, n);
     // Every cell is a letter cell or an empty one, and the words fill at least their target.
     EXPECT_EQ(grid.Count(Rgb(Colours::DarkBlue)) + grid.Count(Rgb(Colours::Grey)), n * n);
@@ -280,7 +283,8 @@ TEST_F(RealDisplay, TypesAWordWithANationalLetterThenChecksAndSolves) {
     ASSERT_TRUE(XSession::WaitUntil([&] {
       const GridShot entry(session->Shot(window), 10);
       return entry.Ink(x, cursor->Y, entry.Fill(x, cursor->Y)).size() > 10;
-    })) << key << " did not show in its cell";
+    })) << key
+        << " did not show in its cell";
   }
   session->Keys({"Return"});
   QImage typed;
@@ -314,7 +318,9 @@ TEST_F(RealDisplay, TypesAWordWithANationalLetterThenChecksAndSolves) {
   EXPECT_TRUE(XSession::WaitUntil([&] {
     checked = session->Shot(window);
     const GridShot marks(checked, 10);
-    return marks.PixelsOf(cursor->X, cursor->Y, red) + marks.PixelsOf(cursor->X + 1, cursor->Y, red) > 5;
+    return marks.PixelsOf(cursor->X, cursor->Y, red) +
+               marks.PixelsOf(cursor->X + 1, cursor->Y, red) >
+           5;
   })) << "Check marked no typed letter";
   const GridShot marks(checked, 10);
   for (int x = 0; x < 10; ++x)

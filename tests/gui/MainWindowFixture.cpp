@@ -19,8 +19,9 @@ void MainWindowTest::SetUp() {
   Entering = 0;
   Solved = 0;
   directory = std::make_unique<ScratchDirectory>();
-  SetMessageBoxHandler(
-      [this](const std::string& text, const std::string& caption) { boxes.push_back({text, caption}); });
+  SetMessageBoxHandler([this](const std::string& text, const std::string& caption) {
+    boxes.push_back({text, caption});
+  });
 }
 
 void MainWindowTest::TearDown() {
@@ -138,7 +139,8 @@ std::string CrossingDictionary(int pairs) {
   }
   std::string text;
   int i = 0;
-  for (const std::string& answer : answers) text += "clue" + std::to_string(i++) + " - " + answer + "\n";
+  for (const std::string& answer : answers)
+    text += "clue" + std::to_string(i++) + " - " + answer + "\n";
   return text;
 }
 

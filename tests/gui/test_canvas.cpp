@@ -127,7 +127,8 @@ TEST(Canvas, CharacterSetChoosesTheCodePageOfTheBytes) {
     canvas.SetFont(CanvasFont("Arial", 16, Colours::Black, false, row.charset));
     EXPECT_EQ(canvas.TextWidth("\xE9"), metrics.horizontalAdvance(QChar(row.character)));
   }
-  EXPECT_NE(metrics.horizontalAdvance(QChar(u'\u03B9')), metrics.horizontalAdvance(QChar(u'\u00E9')));
+  EXPECT_NE(metrics.horizontalAdvance(QChar(u'\u03B9')),
+            metrics.horizontalAdvance(QChar(u'\u00E9')));
 }
 
 TEST(Canvas, DrawCopiesAnImageAtAPoint) {

@@ -103,7 +103,9 @@ class CategoryDialog : public ::testing::Test {
     dialog.ListBox1->SetChecked(static_cast<int>(at - names.begin()), true);
   }
 
-  static Names SelectedCategories() { return Names(Categories.begin(), Categories.begin() + CategoryCount); }
+  static Names SelectedCategories() {
+    return Names(Categories.begin(), Categories.begin() + CategoryCount);
+  }
 
   ScratchDirectory dir;
   TForm2 dialog;
@@ -185,15 +187,15 @@ TEST_F(CategoryDialog, ListsRegularDictionaryFilesAlphabeticallyByNameLessExtens
   for (const char* name : {"birds.dic", "animals.dic", "colors.dic", "nouns.dic", "Apes.dic"})
     dir.Write(name, std::string(name, 2) + " " + std::string(name, 3) + "\n");
   namespace fs = std::filesystem;
-  fs::create_directory(dir.Path() / "x.dic");         // a directory
-  dir.Write(".h.dic", "h x\n");                       // hidden
-  dir.Write("notes.txt", "n x\n");                    // another extension
-  dir.Write("loud.DIC", "l x\n");                     // would not open again with ".dic"
-  dir.Write("old.dic.bak", "o x\n");                  // ends otherwise
-  dir.Write("caf\xe9.dic", "c x\n");                  // not in the file system's encoding
-  fs::create_symlink("animals.dic", dir.Path() / "linked.dic");      // a link to a file
-  fs::create_symlink("missing.dic", dir.Path() / "dangling.dic");    // a link to nothing
-  fs::create_symlink("x.dic", dir.Path() / "folder.dic");            // a link to a directory
+  fs::create_directory(dir.Path() / "x.dic");  // a directory
+  dir.Write(".h.dic", "h x\n");                // hidden
+  dir.Write("notes.txt", "n x\n");             // another extension
+  dir.Write("loud.DIC", "l x\n");              // would not open again with ".dic"
+  dir.Write("old.dic.bak", "o x\n");           // ends otherwise
+  dir.Write("caf\xe9.dic", "c x\n");           // not in the file system's encoding
+  fs::create_symlink("animals.dic", dir.Path() / "linked.dic");    // a link to a file
+  fs::create_symlink("missing.dic", dir.Path() / "dangling.dic");  // a link to nothing
+  fs::create_symlink("x.dic", dir.Path() / "folder.dic");          // a link to a directory
 
   Names listed;
   int ticked = -1;
@@ -228,7 +230,11 @@ TEST_F(CategoryDialog, ButtonsAndKeysMakeTheChoice) {
   };
   const Names all = {"animals.dic", "birds.dic"};
   const std::vector<Row> rows = {
-      {"All then OK", [this] { dialog.Button2->click(); dialog.Button1->click(); },
+      {"All then OK",
+       [this] {
+         dialog.Button2->click();
+         dialog.Button1->click();
+       },
        all},
       {"All, None, OK",
        [this] {

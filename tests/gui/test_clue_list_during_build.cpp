@@ -25,8 +25,10 @@ std::string RestartingDictionary() {
 // Pixels of text in the list as the window's backing store holds it, the picture on the screen.
 int TextPixelsOnScreen(TForm1& form) {
   const QRect list(form.ListBox1->mapTo(&form, QPoint(0, 0)), form.ListBox1->size());
-  const QImage shown = form.screen()->grabWindow(form.winId(), list.x(), list.y(), list.width(),
-                                                 list.height()).toImage();
+  const QImage shown =
+      form.screen()
+          ->grabWindow(form.winId(), list.x(), list.y(), list.width(), list.height())
+          .toImage();
   int dark = 0;
   for (int y = 2; y < shown.height() - 2; ++y)
     for (int x = 2; x < shown.width() - 2; ++x) dark += qGray(shown.pixel(x, y)) < 100;

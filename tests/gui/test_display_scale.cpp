@@ -94,7 +94,7 @@ TEST_F(DisplayScale, LinesAndCellsFallWhereTheLogicalGeometryPutsThem) {
     for (int x = 0; x < n; ++x)
       for (int y = 0; y < n; ++y) {
         const Cell& cell = Grid[x][y];
-        const QRgb fill = !HoldsLetter(cell)     ? GreyPixel
+        const QRgb fill = !HoldsLetter(cell)  ? GreyPixel
                           : cell.Entered != 0 ? YellowPixel
                                               : DarkBluePixel;
         const QRect inside = DeviceInside({x, y});

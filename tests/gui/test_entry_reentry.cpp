@@ -133,8 +133,8 @@ class KeyPressCounter : public QObject {
 class DuringAnEntry : public MainWindowTest {
  public:
   using MainWindowTest::boxes;
-  using MainWindowTest::form;
   using MainWindowTest::ClueItemCentre;
+  using MainWindowTest::form;
 
   void BuildWithDialog() {
     directory->Write("nouns.dic", CrossingDictionary(30));
@@ -276,7 +276,9 @@ const Row Rows[] = {
        PostKeyFlood(m.KeyTarget());
      },
      "q",
-     [](DuringAnEntry& m) { EXPECT_EQ(m.keyPresses->count, FloodKeys); }},
+     [](DuringAnEntry& m) {
+       EXPECT_EQ(m.keyPresses->count, FloodKeys);
+     }},
 };
 
 TEST_P(EntryReentry, CommandDuringAnEntry) {

@@ -149,7 +149,8 @@ TEST_F(GridPainting, NationalLetterIsDrawnInItsCharacterSet) {
   EXPECT_NE(drawn, latin);
 
   CanvasFont cyrillic("Arial", 16, Colours::DarkBlue, true, 204);
-  EXPECT_NEAR(drawn.width(), QFontMetrics(cyrillic.QtFont()).boundingRect(QChar(0x0414)).width(), 2);
+  EXPECT_NEAR(drawn.width(), QFontMetrics(cyrillic.QtFont()).boundingRect(QChar(0x0414)).width(),
+              2);
 }
 
 TEST_F(GridPainting, PaintDuringABuildLeavesTheScreenAlone) {

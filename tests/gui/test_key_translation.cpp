@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "ui/KeyTranslation.h"
 #include "ui/KeyPreview.h"
+#include "ui/KeyTranslation.h"
 
 namespace {
 
@@ -20,19 +20,37 @@ TEST(KeyCodes, Table) {
   };
   const Row rows[] = {
       // Letters and digits keep their codes; the keypad's digits have their own.
-      {Qt::Key_A, false, 65}, {Qt::Key_Z, false, 90}, {Qt::Key_0, false, 48},
-      {Qt::Key_9, false, 57}, {Qt::Key_0, true, 96}, {Qt::Key_9, true, 105},
+      {Qt::Key_A, false, 65},
+      {Qt::Key_Z, false, 90},
+      {Qt::Key_0, false, 48},
+      {Qt::Key_9, false, 57},
+      {Qt::Key_0, true, 96},
+      {Qt::Key_9, true, 105},
       // The keys of entry mode.
-      {Qt::Key_Backspace, false, 8}, {Qt::Key_Return, false, 13}, {Qt::Key_Enter, true, 13},
-      {Qt::Key_Escape, false, 27}, {Qt::Key_Left, false, 37}, {Qt::Key_Up, false, 38},
-      {Qt::Key_Right, false, 39}, {Qt::Key_Down, false, 40},
+      {Qt::Key_Backspace, false, 8},
+      {Qt::Key_Return, false, 13},
+      {Qt::Key_Enter, true, 13},
+      {Qt::Key_Escape, false, 27},
+      {Qt::Key_Left, false, 37},
+      {Qt::Key_Up, false, 38},
+      {Qt::Key_Right, false, 39},
+      {Qt::Key_Down, false, 40},
       // Others.
-      {Qt::Key_Tab, false, 9}, {Qt::Key_Space, false, 32}, {Qt::Key_Delete, false, 46},
-      {Qt::Key_Home, false, 36}, {Qt::Key_Shift, false, 16}, {Qt::Key_F1, false, 112},
-      {Qt::Key_F12, false, 123}, {Qt::Key_Exclam, false, 49}, {Qt::Key_Comma, false, 188},
-      {Qt::Key_Minus, false, 189}, {Qt::Key_Minus, true, 109}, {Qt::Key_Asterisk, true, 106},
+      {Qt::Key_Tab, false, 9},
+      {Qt::Key_Space, false, 32},
+      {Qt::Key_Delete, false, 46},
+      {Qt::Key_Home, false, 36},
+      {Qt::Key_Shift, false, 16},
+      {Qt::Key_F1, false, 112},
+      {Qt::Key_F12, false, 123},
+      {Qt::Key_Exclam, false, 49},
+      {Qt::Key_Comma, false, 188},
+      {Qt::Key_Minus, false, 189},
+      {Qt::Key_Minus, true, 109},
+      {Qt::Key_Asterisk, true, 106},
       // Keys without a code.
-      {Qt::Key_Adiaeresis, false, 0}, {Qt::Key_VolumeUp, false, 0},
+      {Qt::Key_Adiaeresis, false, 0},
+      {Qt::Key_VolumeUp, false, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << std::hex << row.qtKey << (row.keypad ? " keypad" : ""));

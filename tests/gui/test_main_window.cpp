@@ -143,8 +143,9 @@ TEST_F(MainWindow, TabOrder) {
   std::vector<const ControlDesign*> stops;
   for (const ControlDesign& row : Form1Controls)
     if (row.TabStop) stops.push_back(&row);
-  std::sort(stops.begin(), stops.end(),
-            [](const ControlDesign* a, const ControlDesign* b) { return a->TabOrder < b->TabOrder; });
+  std::sort(stops.begin(), stops.end(), [](const ControlDesign* a, const ControlDesign* b) {
+    return a->TabOrder < b->TabOrder;
+  });
   ASSERT_FALSE(stops.empty());
   std::vector<std::string> expected(stops.size());
   std::transform(stops.begin(), stops.end(), expected.begin(),
@@ -238,7 +239,7 @@ TEST_F(MainWindow, SizeChooserSetsTheGridSizeOnly) {
     ChooseSize(item);
     EXPECT_EQ(GridSize, GridSizes[static_cast<std::size_t>(item)]);
   }
-  EXPECT_EQ(WordTarget, 10);  // until the next build
+  EXPECT_EQ(WordTarget, 10);                    // until the next build
   EXPECT_EQ(form->PaintBox1->Image(), before);  // no repaint
   ChooseSize(0);
   EXPECT_EQ(GridSize, GridSizes[0]);

@@ -51,12 +51,14 @@ TEST(MessageBox, RealBoxShowsMarkupAsPlainText) {
 
 TEST(MessageBox, RecorderReplacesTheBox) {
   std::vector<std::pair<std::string, std::string>> seen;
-  SetMessageBoxHandler([&](const std::string& t, const std::string& c) { seen.emplace_back(t, c); });
+  SetMessageBoxHandler(
+      [&](const std::string& t, const std::string& c) { seen.emplace_back(t, c); });
   ShowMessageBox("dog - cane", "Duplicate words");
   ShowMessage("Not enough words!");
   SetMessageBoxHandler({});
-  EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{
-                      {"dog - cane", "Duplicate words"}, {"Not enough words!", "Verbamesh"}}));
+  EXPECT_EQ(seen,
+            (std::vector<std::pair<std::string, std::string>>{{"dog - cane", "Duplicate words"},
+                                                              {"Not enough words!", "Verbamesh"}}));
 }
 
 }  // namespace

@@ -185,7 +185,9 @@ const Row Rows[] = {
        EXPECT_EQ(m.form->ListBox1->Count(), 1);
      },
      BuildFate::GoesOn,
-     [](DuringABuild& m) { EXPECT_TRUE(m.boxes.empty()); }},
+     [](DuringABuild& m) {
+       EXPECT_TRUE(m.boxes.empty());
+     }},
     {"SelectCategories",
      [](DuringABuild& m) {
        // Were the dialog shown, every file would be ticked and the pool rebuilt under the build.
@@ -221,7 +223,8 @@ const Row Rows[] = {
        ASSERT_NE(QApplication::focusWidget(), nullptr);
        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
      },
-     BuildFate::GoesOn, {}},
+     BuildFate::GoesOn,
+     {}},
     {"RepaintOfTheGrid",
      [](DuringABuild& m) {
        // The grid holds the build's first word; a paint now would show it half built.
@@ -229,7 +232,8 @@ const Row Rows[] = {
        m.form->PaintBox1->Repaint();
        EXPECT_EQ(m.form->PaintBox1->Image(), before);
      },
-     BuildFate::GoesOn, {}},
+     BuildFate::GoesOn,
+     {}},
 
     // Judging and the pointer: the screen still shows the previous crossword, so nothing acts on
     // the half-built one.
@@ -241,7 +245,9 @@ const Row Rows[] = {
        EXPECT_EQ(m.form->PaintBox1->Image(), before);
      },
      BuildFate::GoesOn,
-     [](DuringABuild& m) { EXPECT_EQ(m.EnteredLetters(), 0); }},
+     [](DuringABuild& m) {
+       EXPECT_EQ(m.EnteredLetters(), 0);
+     }},
     {"Check",
      [](DuringABuild& m) {
        Grid[0][0].Entered = 'x';  // a wrong letter on the build's first word
@@ -249,7 +255,8 @@ const Row Rows[] = {
        Click(m.form->Button8);
        EXPECT_EQ(m.form->PaintBox1->Image(), before);
      },
-     BuildFate::GoesOn, {}},
+     BuildFate::GoesOn,
+     {}},
     {"Hover",
      [](DuringABuild& m) {
        const PixelPoint centre = CellCentre(0, 0);
@@ -257,7 +264,8 @@ const Row Rows[] = {
        EXPECT_EQ(m.form->Label5->Caption(), "wordhoriz");
        EXPECT_EQ(m.form->Label6->Caption(), "wordvert");
      },
-     BuildFate::GoesOn, {}},
+     BuildFate::GoesOn,
+     {}},
     {"PressOnTheFirstWord",
      [](DuringABuild& m) {
        m.form->Label5->SetCaption(PlacedWords[0].Clue);  // as a hover would have named it
@@ -267,7 +275,8 @@ const Row Rows[] = {
        EXPECT_FALSE(m.entryStarted);
        EXPECT_EQ(Entering, 0);
      },
-     BuildFate::GoesOn, {}},
+     BuildFate::GoesOn,
+     {}},
     {"DoubleClickOnTheClue",
      [](DuringABuild& m) {
        ASSERT_EQ(m.form->ListBox1->Count(), 1);
@@ -278,19 +287,16 @@ const Row Rows[] = {
        EXPECT_FALSE(m.entryStarted);
        EXPECT_EQ(Entering, 0);
      },
-     BuildFate::GoesOn, {}},
+     BuildFate::GoesOn,
+     {}},
 
     // Message boxes: shown over the build, which goes on once they are closed.
-    {"Help",
-     [](DuringABuild& m) { Click(m.form->Button7); },
-     BuildFate::GoesOn,
+    {"Help", [](DuringABuild& m) { Click(m.form->Button7); }, BuildFate::GoesOn,
      [](DuringABuild& m) {
        ASSERT_EQ(m.boxes.size(), 1u);
        EXPECT_EQ(m.boxes[0].caption, "How to use Verbamesh");
      }},
-    {"About",
-     [](DuringABuild& m) { Click(m.form->Button3); },
-     BuildFate::GoesOn,
+    {"About", [](DuringABuild& m) { Click(m.form->Button3); }, BuildFate::GoesOn,
      [](DuringABuild& m) {
        ASSERT_EQ(m.boxes.size(), 1u);
        EXPECT_EQ(m.boxes[0].caption, "About Verbamesh");
@@ -326,14 +332,16 @@ const Row Rows[] = {
        ASSERT_EQ(QApplication::focusWidget(), m.form->Button6);
        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
      },
-     BuildFate::Cancelled, {}},
+     BuildFate::Cancelled,
+     {}},
     {"Exit", [](DuringABuild& m) { Click(m.form->Button2); }, BuildFate::EndsWithTheWindow, {}},
     {"CloseBox",
      [](DuringABuild& m) {
        // The window system's close request, as the close box or the system menu sends it.
        m.form->windowHandle()->close();
      },
-     BuildFate::EndsWithTheWindow, {}},
+     BuildFate::EndsWithTheWindow,
+     {}},
 };
 
 TEST_P(ReentryMatrix, CommandDuringABuild) {

@@ -112,7 +112,7 @@ TEST_F(Solving, PressesStartTheLabelledWordWithTheCursorOnThePressedCell) {
   struct Row {
     const char* name;
     Qt::MouseButton button;
-    QPoint at;  // hovered first, then pressed
+    QPoint at;         // hovered first, then pressed
     const char* clue;  // the word entered; nullptr for none
     CellPosition cursor;
   };
@@ -125,7 +125,11 @@ TEST_F(Solving, PressesStartTheLabelledWordWithTheCursorOnThePressedCell) {
       {"right outline of the second cell", Qt::LeftButton, {114, 51}, "saint", {2, 0}},
       {"right outline of the last cell", Qt::LeftButton, {240, 51}, "saint", {4, 0}},
       {"lower outline of the last cell", Qt::RightButton, {51, 324}, "sister", {0, 6}},
-      {"right press where only a horizontal word runs", Qt::RightButton, CentreOf({2, 0}), nullptr, {}},
+      {"right press where only a horizontal word runs",
+       Qt::RightButton,
+       CentreOf({2, 0}),
+       nullptr,
+       {}},
       {"left press where only a vertical word runs", Qt::LeftButton, CentreOf({2, 7}), nullptr, {}},
       {"middle press", Qt::MiddleButton, CentreOf({0, 0}), nullptr, {}},
       {"press on a blocked cell", Qt::LeftButton, CentreOf({1, 1}), nullptr, {}},
@@ -262,15 +266,14 @@ TEST_F(Solving, WholeGameIsCongratulatedOnce) {
         Hover(CentreOf(cursor));
         Press(row.way == Way::LeftPress ? Qt::LeftButton : Qt::RightButton, CentreOf(cursor));
         break;
-      case Way::ClueList:
-        DoubleClickClue(row.clue);
-        break;
+      case Way::ClueList: DoubleClickClue(row.clue); break;
     }
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(script.unscriptedWaits, 0);
     for (const CellPosition cell : CellsOf(word)) EXPECT_EQ(CellColour(cell), YellowPixel);
   }
-  EXPECT_EQ(boxes, (std::vector<RecordedBox>{{"Congratulations, you solved the puzzle!", "Verbamesh"}}));
+  EXPECT_EQ(boxes,
+            (std::vector<RecordedBox>{{"Congratulations, you solved the puzzle!", "Verbamesh"}}));
   EXPECT_EQ(Solved, 1);
 
   // Another entry on the finished grid is not congratulated again.

@@ -172,7 +172,8 @@ TEST_F(WorkingFolder, OddFileNamesAreListedReadAndNamed) {
       "two words", "new\nline", "tab\tand\x01\x1f", "quote\"and'", "100%", "%s%n%d", "%"};
   directory->Write("nouns.dic", CrossingDictionary(12));
   for (std::size_t i = 0; i < names.size(); ++i)
-    directory->Write(names[i] + ".dic", "odd" + std::to_string(i) + " x" + std::to_string(i) + "\n");
+    directory->Write(names[i] + ".dic",
+                     "odd" + std::to_string(i) + " x" + std::to_string(i) + "\n");
   StartWithDialog();
   int listed = -1;
   WhenDialogShown([&] {
@@ -234,8 +235,8 @@ TEST_F(WorkingFolder, DeletedWhileTheGameRuns) {
   });
   QTest::mouseClick(form->Button5, Qt::LeftButton);
   EXPECT_EQ(listed, 0);
-  EXPECT_EQ(boxes, (std::vector<RecordedBox>{{"animals.dic", "File error"},
-                                             {"nouns.dic", "File error"}}));
+  EXPECT_EQ(boxes,
+            (std::vector<RecordedBox>{{"animals.dic", "File error"}, {"nouns.dic", "File error"}}));
   EXPECT_EQ(form->Label1->Caption(), "0 words");
   ExpectWindowUsable();
 }

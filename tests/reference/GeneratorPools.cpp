@@ -106,10 +106,10 @@ WordPairs ShortAnswerPool() {
   // An empty answer, answers too long for some or all sizes, a zero byte and a line feed (which
   // no dictionary line can hold) and a control byte below the blocked marker (which one can):
   // the generator must treat them all as the plain scan does.
-  for (const std::string& odd : {std::string(), std::string(20, 'e'), std::string(10, 'a'),
-                                std::string(15, 'n'), std::string("e\0a", 3), std::string("\x05", 1),
-                                std::string("r\x05s", 3), std::string("\0", 1),
-                                std::string("s\x0a", 2)})
+  for (const std::string& odd :
+       {std::string(), std::string(20, 'e'), std::string(10, 'a'), std::string(15, 'n'),
+        std::string("e\0a", 3), std::string("\x05", 1), std::string("r\x05s", 3),
+        std::string("\0", 1), std::string("s\x0a", 2)})
     pairs.emplace_back("odd" + std::to_string(pairs.size()), odd);
   return pairs;
 }

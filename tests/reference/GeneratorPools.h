@@ -13,8 +13,8 @@ struct NamedPool {
   WordPairs pairs;
 };
 
-// The shipped English-German nouns.dic when the build names the data folder and the file is there; otherwise 300
-// German nouns of 3 to 9 letters written out below.
+// The shipped English-German nouns.dic when the build names the data folder and the file is there;
+// otherwise 300 German nouns of 3 to 9 letters written out below.
 NamedPool GermanNounsPool();
 
 // 300 answers of 0 to 4 bytes over a few common letters, with national letters, bytes above 127

@@ -63,10 +63,18 @@ void RefClearGrid() {
 
 std::array<std::pair<int, int>, 6> RefGuards(int sx, int sy, int length, int direction) {
   if (direction == Horizontal)
-    return {{{sx + length, sy}, {sx - 1, sy}, {sx + 1, sy - 1},
-             {sx + 1, sy + 1}, {sx - 1, sy - 1}, {sx - 1, sy + 1}}};
-  return {{{sx, sy + length}, {sx, sy - 1}, {sx - 1, sy + 1},
-           {sx + 1, sy + 1}, {sx - 1, sy - 1}, {sx + 1, sy - 1}}};
+    return {{{sx + length, sy},
+             {sx - 1, sy},
+             {sx + 1, sy - 1},
+             {sx + 1, sy + 1},
+             {sx - 1, sy - 1},
+             {sx - 1, sy + 1}}};
+  return {{{sx, sy + length},
+           {sx, sy - 1},
+           {sx - 1, sy + 1},
+           {sx + 1, sy + 1},
+           {sx - 1, sy - 1},
+           {sx + 1, sy - 1}}};
 }
 
 bool RefTry(int sx, int sy, const std::string& word, int direction) {

@@ -1,15 +1,14 @@
 // Special files in the working directory, and dropping root's rights for a while.
 #include "support/NotAFile.h"
 
+#include <cstring>
+#include <filesystem>
 #include <pwd.h>
+#include <stdexcept>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-#include <cstring>
-#include <filesystem>
-#include <stdexcept>
 
 namespace fs = std::filesystem;
 
