@@ -9,7 +9,8 @@ build_packages=(g++ cmake ninja-build qt6-base-dev fonts-liberation2)
 # The tests: GoogleTest, the sanitizer and fuzz builds with clang, the installation's validators
 # and the package checker, and the benchmark library, so that ./test also keeps the benchmark
 # programs building.
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
+               clang-tidy
                desktop-file-utils appstream dpkg-dev file groff-base lintian
                # the tests on a real display: an X server, input events, screenshots and window
                # properties, and a headless Wayland compositor with Qt's Wayland platform

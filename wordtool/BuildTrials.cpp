@@ -123,7 +123,7 @@ double Milliseconds(long long attempts, double attemptsPerSecond) {
 }
 
 std::string VerdictLine(const SizeTrial& trial, double rate) {
-  const std::string size = std::to_string(trial.Size) + " x " + std::to_string(trial.Size) + ": ";
+  std::string size = std::to_string(trial.Size) + " x " + std::to_string(trial.Size) + ": ";
   const std::string bound = Thousands(TrialBound) + " attempts (" + Time(TrialBound, rate) + ")";
   switch (trial.Verdict) {
     case TrialVerdict::NotMeasured:

@@ -124,6 +124,7 @@ class FolderCheck {
     PoolCount = 0;
     ReadDictionary(file.Name);
     std::vector<PoolSource> sources;
+    sources.reserve(static_cast<std::size_t>(PoolCount));
     for (std::int32_t k = 0; k < PoolCount; ++k) sources.push_back({&shown, file.Pieces[k].Line});
     ReportDuplicatePairs(sources, false);
     Build(shown);

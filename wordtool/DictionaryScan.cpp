@@ -136,7 +136,8 @@ void Utf8Findings(std::string_view bytes, const std::string& file, Findings& fou
                                  [](char c) { return static_cast<unsigned char>(c) >= 128; });
   if (high == bytes.end()) return;
   QStringDecoder decoder(QStringDecoder::Utf8);
-  const QString text = decoder.decode(QByteArrayView(bytes.data(), bytes.size()));
+  const QString text =
+      decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
   if (decoder.hasError()) return;
   const int line = 1 + static_cast<int>(std::count(bytes.begin(), high, '\n'));
   found.push_back({FindingKind::Utf8Text, file, line,

@@ -20,7 +20,7 @@ char Mnemonic(QChar letter) {
   const QString decomposed = letter.decomposition();
   const QString base = decomposed.isEmpty() ? QString(letter).toUpper() : decomposed.toUpper();
   const QChar first = base.isEmpty() ? QChar() : base[0];
-  return first >= 'A' && first <= 'Z' ? static_cast<char>(first.unicode()) : 0;
+  return first >= 'A' && first <= 'Z' ? static_cast<char>(first.toLatin1()) : '\0';
 }
 
 const char* BestCodePage(const std::vector<LetterUse>& letters, std::uint8_t& charset) {

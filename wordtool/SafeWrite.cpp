@@ -49,16 +49,16 @@ std::string WriteThroughTemporary(const std::filesystem::path& target, const std
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
     if (!written) errno = writeErrno;
-    const std::string failure = Failure("cannot write " + temporary);
+    std::string failure = Failure("cannot write " + temporary);
     ::unlink(temporary.c_str());
     return failure;
   }
   const bool renamed = replace ? std::rename(temporary.c_str(), target.c_str()) == 0
                                : RenameNoReplace(temporary, target.string());
   if (!renamed) {
-    const std::string failure =
-        errno == EEXIST ? target.string() + " exists; --force replaces it"
-                        : Failure("cannot rename " + temporary + " to " + target.string());
+    std::string failure = errno == EEXIST
+                              ? target.string() + " exists; --force replaces it"
+                              : Failure("cannot rename " + temporary + " to " + target.string());
     ::unlink(temporary.c_str());
     return failure;
   }

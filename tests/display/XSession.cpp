@@ -3,12 +3,14 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <cstddef>
 #include <cstring>
 
 namespace {
 
 quint32 BigEndian(const QByteArray& bytes, int field) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData()) + 4 * field;
+  const auto* p =
+      reinterpret_cast<const unsigned char*>(bytes.constData()) + 4 * std::ptrdiff_t{field};
   return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
 }
 
@@ -49,7 +51,7 @@ QImage ReadXwd(const QByteArray& bytes) {
                        qint64(bytesPerLine) * y;
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < width; ++x) {
-      const unsigned char* p = line + pixelBytes * x;
+      const unsigned char* p = line + std::ptrdiff_t{pixelBytes} * x;
       quint32 value = 0;
       for (int b = 0; b < pixelBytes; ++b)
         value |= quint32(p[mostSignificantFirst ? b : pixelBytes - 1 - b])

@@ -278,7 +278,11 @@ TEST_F(RealDisplay, TypesAWordWithANationalLetterThenChecksAndSolves) {
   }
   // One key at a time, each once the last one is on the grid: entry mode takes one key per wait,
   // so keys that arrive together would be dropped.
-  for (const auto& [key, x] : {std::pair{"shift+a", cursor->X}, std::pair{"a", cursor->X + 1}}) {
+  for (const auto& [typed, column] :
+       {std::pair{"shift+a", cursor->X}, std::pair{"a", cursor->X + 1}}) {
+    // Plain copies: clang 14, which the static checks use, cannot capture a structured binding.
+    const char* const key = typed;
+    const int x = column;
     session->Keys({key});
     ASSERT_TRUE(XSession::WaitUntil([&] {
       const GridShot entry(session->Shot(window), 10);
