@@ -2,10 +2,13 @@
 // start the real main window as the player's copy of the game would.
 #pragma once
 
+#include <string>
+
 #include "support/TestSupport.h"
 
-// The tests' scratch directory, with every file of data/en-de/ copied into it.
+// The tests' scratch directory, with every file of one pair's folder under data/ copied into it:
+// data/en-de/ unless another folder is named.
 class ShippedDataDirectory : public ScratchDirectory {
  public:
-  ShippedDataDirectory();
+  explicit ShippedDataDirectory(const std::string& folder = "en-de");
 };

@@ -1,8 +1,9 @@
 // New in a real X window: the shown main window on an Xvfb server that the program starts for
-// itself (xcb platform), on the shipped nouns, at each size. Every New is timed on its own, from
-// the press until Qt's next event processing has put the finished window on the screen, and the
-// percentiles of those times are reported: one frame at 60 Hz is 16.7 ms. The same window with a
-// pump that does nothing shows what the builds themselves take on the same seeds.
+// itself (xcb platform), on the shipped nouns of every pair of data/pairs.tsv, at each size. Every
+// New is timed on its own, from the press until Qt's next event processing has put the finished
+// window on the screen, and the percentiles of those times are reported: one frame at 60 Hz is
+// 16.7 ms. The same window with a pump that does nothing shows what the builds themselves take on
+// the same seeds.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -11,10 +12,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <time.h>
-#include <utility>
 #include <vector>
 
 #include "ShippedData.h"
@@ -23,6 +24,7 @@
 #include "grid/Generator.h"
 #include "grid/Grid.h"
 #include "grid/Random.h"
+#include "support/ShippedPairs.h"
 #include "ui/Application.h"
 #include "ui/MessageBox.h"
 #include "words/Unit2.h"
@@ -52,8 +54,11 @@ class SilentPumpForm : public TForm1 {
   void ProcessMessages() override {}
 };
 
+// The pair's lists are copied into a scratch directory of their own, where the window reads them
+// at its start as the player's copy does.
 template <class Form>
-void NewOnDisplay(benchmark::State& state) {
+void NewOnDisplay(benchmark::State& state, const LanguagePair& pair, int sizeItem) {
+  const ShippedDataDirectory directory(pair.Folder);
   std::vector<std::string> boxes;
   SetMessageBoxHandler([&](const std::string& text, const std::string&) { boxes.push_back(text); });
   Form form;
@@ -63,7 +68,7 @@ void NewOnDisplay(benchmark::State& state) {
   const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(10);
   while (!(form.windowHandle() && form.windowHandle()->isExposed()) && Clock::now() < giveUp)
     QCoreApplication::processEvents();
-  form.ComboBox1->SetItemIndex(static_cast<int>(state.range(0)));
+  form.ComboBox1->SetItemIndex(sizeItem);
   form.ComboBox1Change();
   QCoreApplication::processEvents();
 
@@ -89,7 +94,11 @@ void NewOnDisplay(benchmark::State& state) {
     state.SkipWithError("a build did not place every word");
     return;
   }
-  state.SetLabel(std::to_string(GridSize) + " x " + std::to_string(GridSize));
+  if (GridSize != GridSizes[static_cast<std::size_t>(sizeItem)]) {
+    state.SkipWithError("the size chooser did not set the size");
+    return;
+  }
+  state.SetLabel(pair.Clues + " clues, " + pair.Answers + " answers");
   state.counters["p50 ms"] = Percentile(milliseconds, 0.50);
   state.counters["p90 ms"] = Percentile(milliseconds, 0.90);
   state.counters["p99 ms"] = Percentile(milliseconds, 0.99);
@@ -100,8 +109,23 @@ void NewOnDisplay(benchmark::State& state) {
   state.counters["cpu p99 ms"] = Percentile(processor, 0.99);
 }
 
-void BM_NewOnDisplay(benchmark::State& state) { NewOnDisplay<TForm1>(state); }
-void BM_NewOnDisplaySilentPump(benchmark::State& state) { NewOnDisplay<SilentPumpForm>(state); }
+// 500 News for every pair and size, each with a seed of its own, named like
+// BM_NewOnDisplay/en-pl/20; the window and its silent-pump twin run side by side.
+void RegisterNewOnDisplay(const std::vector<LanguagePair>& pairs) {
+  for (const LanguagePair& pair : pairs)
+    for (std::size_t item = 0; item < GridSizes.size(); ++item) {
+      const std::string suffix = "/" + pair.Folder + "/" + std::to_string(GridSizes[item]);
+      const int sizeItem = static_cast<int>(item);
+      benchmark::RegisterBenchmark(("BM_NewOnDisplay" + suffix).c_str(), NewOnDisplay<TForm1>, pair,
+                                   sizeItem)
+          ->Iterations(500)
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("BM_NewOnDisplaySilentPump" + suffix).c_str(),
+                                   NewOnDisplay<SilentPumpForm>, pair, sizeItem)
+          ->Iterations(500)
+          ->Unit(benchmark::kMillisecond);
+    }
+}
 
 }  // namespace
 
@@ -116,22 +140,14 @@ int main(int argc, char** argv) {
     setenv("DISPLAY", qPrintable(server->Display()), 1);
   }
   setenv("QT_QPA_PLATFORM", "xcb", 1);
-  ShippedDataDirectory directory;
-  {
-    Application application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    // 500 News at each size, each with a seed of its own; the argument is the size chooser's item.
-    for (int item = 0; item < 3; ++item)
-      for (const auto& [name, function] :
-           {std::pair<const char*, void (*)(benchmark::State&)>{"BM_NewOnDisplay", BM_NewOnDisplay},
-            {"BM_NewOnDisplaySilentPump", BM_NewOnDisplaySilentPump}})
-        benchmark::RegisterBenchmark(name, function)
-            ->Arg(item)
-            ->Iterations(500)
-            ->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-  }
+  const PairTable table = ReadPairTable();
+  for (const std::string& fault : table.Faults) std::cerr << "data/pairs.tsv: " << fault << '\n';
+  if (!table.Faults.empty() || table.Pairs.empty()) return 1;
+  Application application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RegisterNewOnDisplay(table.Pairs);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
   return 0;
 }
