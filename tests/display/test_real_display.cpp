@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -142,37 +143,34 @@ class RealDisplay : public ::testing::Test {
     ASSERT_TRUE(game->waitForStarted(10000));
   }
 
-  // The main window: the visible window of that title and the designed width (a box from the game
-  // has the same title).
-  unsigned long MainWindow() {
-    unsigned long found = 0;
-    XSession::WaitUntil(
-        [&] {
-          const ToolResult search =
-              session->Run("xdotool", {"search", "--onlyvisible", "--name", MainTitle});
-          for (const QByteArray& id : search.Output.trimmed().split('\n'))
-            if (!id.isEmpty() && session->Geometry(id.toULong()).width() == MainWidth)
-              found = id.toULong();
-          return found != 0;
-        },
-        30000);
-    return found;
-  }
-
-  // A message box of the game: a visible window of the title narrower than the main window.
-  unsigned long BoxTitled(const QString& title, int timeoutMs = 20000) {
+  // A visible window of the title whose width passes the test, 0 when none came within the time.
+  unsigned long WindowTitled(const QString& title, const std::function<bool(int)>& widthFits,
+                             int timeoutMs) {
     unsigned long found = 0;
     XSession::WaitUntil(
         [&] {
           const ToolResult search =
               session->Run("xdotool", {"search", "--onlyvisible", "--name", title});
           for (const QByteArray& id : search.Output.trimmed().split('\n'))
-            if (!id.isEmpty() && session->Geometry(id.toULong()).width() < MainWidth)
+            if (!id.isEmpty() && widthFits(session->Geometry(id.toULong()).width()))
               found = id.toULong();
           return found != 0;
         },
         timeoutMs);
     return found;
+  }
+
+  // The main window: the visible window of that title and the designed width (a box from the game
+  // has the same title).
+  unsigned long MainWindow() {
+    return WindowTitled(
+        MainTitle, [](int width) { return width == MainWidth; }, 30000);
+  }
+
+  // A message box of the game: a visible window of the title narrower than the main window.
+  unsigned long BoxTitled(const QString& title, int timeoutMs = 20000) {
+    return WindowTitled(
+        title, [](int width) { return width < MainWidth; }, timeoutMs);
   }
 
   // Return on the box, with the pointer over it so that it has the keyboard, until it is gone.
