@@ -4,16 +4,22 @@
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QShortcut>
+#include <cstdlib>
 
+#include "app/GridAccessible.h"
 #include "app/GridPainting.h"
+#include "app/PrintCrossword.h"
 #include "grid/Generator.h"
 #include "grid/Grid.h"
 #include "grid/Random.h"
 #include "play/EntryFlags.h"
 #include "play/Judging.h"
+#include "ui/CodePages.h"
 #include "ui/KeyTranslation.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlacement.h"
+#include "words/ClueCharset.h"
 #include "words/NationalLetters.h"
 #include "words/SelectCategories.h"
 #include "words/Unit2.h"
@@ -22,20 +28,21 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const std::string AboutCaption = "About Verbamesh";
-const std::string AboutText =
-    "Verbamesh, a bilingual crossword game.\n"
-    "Written by the Verbamesh developers.";
+const std::string AboutCaption = QT_TRANSLATE_NOOP("Messages", "About Verbamesh");
+const std::string AboutText = QT_TRANSLATE_NOOP("Messages",
+                                                "Verbamesh, a bilingual crossword game.\n"
+                                                "Written by the Verbamesh developers.");
 
-const std::string HelpCaption = "How to use Verbamesh";
+const std::string HelpCaption = QT_TRANSLATE_NOOP("Messages", "How to use Verbamesh");
 const std::string HelpText =
-    "Left click on a blue line to solve a horizontal word.\n"
-    "Right click on a blue line to solve a vertical word.\n"
-    "Double click on a word in the left box to solve it.\n"
-    "When you finish entering the word, press ENTER.\n\n"
-    "You can edit the *.dic files or create new ones.\n\n"
-    "For more info about customizing this program,\n"
-    "please refer to readme.doc.";
+    QT_TRANSLATE_NOOP("Messages",
+                      "Left click on a blue line to solve a horizontal word.\n"
+                      "Right click on a blue line to solve a vertical word.\n"
+                      "Double click on a word in the left box to solve it.\n"
+                      "When you finish entering the word, press ENTER.\n\n"
+                      "You can edit the *.dic files or create new ones.\n\n"
+                      "For more info about customizing this program,\n"
+                      "please refer to readme.doc.");
 
 // The first size also for -1, when the text was edited so that no item is selected.
 std::int32_t GridSizeOfItem(int itemIndex) {
@@ -51,6 +58,7 @@ TForm1::TForm1(QWidget* parent)
   Form1 = this;  // stored before the start-up sequence runs, so that it may reach the window
   keyPreview_.SetTypedLetterKey(
       [](const QString& typed) { return NationalLetterKey(typed, LetterMap, FontCharset); });
+  InstallGridAccessibility();
   CreateControls();
   ConnectHandlers();
   FormCreate();
@@ -66,6 +74,13 @@ void TForm1::ConnectHandlers() {
   PaintBox1->SetMouseMoveHandler([this](int x, int y) { PaintBox1MouseMove(x, y); });
   PaintBox1->SetMouseDownHandler(
       [this](MouseButton button, int x, int y) { PaintBox1MouseDown(button, x, y); });
+  PaintBox1->SetKeyDownHandler(
+      [this](std::uint16_t key, bool shift) { return PaintBox1KeyDown(key, shift); });
+  PaintBox1->SetFocusMark([this]() -> std::optional<QRect> {
+    if (!GridCursorShown()) return std::nullopt;
+    const PixelRect r = CellRect(gridCursor_.X, gridCursor_.Y);
+    return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
+  });
   connect(ListBox1, &SortedListBox::DoubleClicked, this, [this] { ListBox1DblClick(); });
   connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
   connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
@@ -76,9 +91,12 @@ void TForm1::ConnectHandlers() {
   connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
   connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
   connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+          [this] { PrintCrossword(*this); });
 }
 
 void TForm1::FormCreate() {
+  UseClueCodePage(ClueCodePageOf(ReadClueCharset()));
   SetKeyPreview(true);
   ComboBox1->SetItemIndex(0);
   LoadStartupDictionary(*this);
@@ -120,6 +138,7 @@ void TForm1::Button1Click() {
   if (BuildRunning) return;  // New inside the build's own message pump
   ClearGrid();
   HoldBuildScreen(true);
+  NoteBuildStart();
   BuildCrossword(*this);
   HoldBuildScreen(false);
   if (deferredGridSize_) {
@@ -128,6 +147,8 @@ void TForm1::Button1Click() {
   }
   PaintBox1Paint();
   Solved = 0;
+  GridLettersChanged(PaintBox1);
+  FocusAfterNew();
 }
 
 void TForm1::Button6Click() { CancelBuild = 1; }
@@ -154,6 +175,9 @@ void TForm1::PaintBox1Paint() {
 
 void TForm1::DrawCell(std::int32_t x, std::int32_t y, int highlight) {
   DrawHighlightedCell(PaintBox1->Surface(), x, y, highlight != 0 ? 1 : 0);
+  // Entry mode draws every cell it writes, and the cursor cell last.
+  GridCellChanged(PaintBox1, x, y);
+  if (highlight != 0) FocusGridCell(PaintBox1, x, y);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -161,6 +185,8 @@ void TForm1::showEvent(QShowEvent* event) {
   if (centred_) return;  // only when first shown
   centred_ = true;
   CentreOnScreen(*this);
+  // The first command of a game, so that the keyboard starts somewhere visible.
+  Button1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::ShowMessage(const std::string& text) { ::ShowMessage(text); }
@@ -169,22 +195,41 @@ void TForm1::MessageBox(const std::string& text, const std::string& caption) {
   ShowMessageBox(text, caption);
 }
 
-void TForm1::SetWordCountCaption(const std::string& text) { Label1->SetCaption(text); }
+// The count is the number the text begins with: "317 words".
+void TForm1::SetWordCountCaption(const std::string& text) {
+  const int count = std::atoi(text.c_str());
+  Label1->SetCaption(text, QCoreApplication::translate("Form1", "%n words", nullptr, count));
+}
 
 void TForm1::SetProgressMax(int value) { ProgressBar1->setMaximum(value); }
 
-// The bar would repaint itself at once on every new value, which costs more than placing the word;
-// it shows the value with the build's next frame, or at the next pump outside New.
+// Setting a value costs the bar more than placing the word does (its text, its signals, its
+// accessibility report), and a held bar shows nothing anyway: the value waits for the build's
+// next frame, or for the end of the build.
 void TForm1::SetProgressPosition(int value) {
+  if (buildScreenHeld_) {
+    heldProgress_ = value;
+    return;
+  }
+  // Shown with the next paint rather than at once.
   ProgressBar1->setUpdatesEnabled(false);
   ProgressBar1->setValue(value);
-  ProgressBar1->setUpdatesEnabled(!buildScreenHeld_);
-  if (!buildScreenHeld_) ProgressBar1->update();
+  ProgressBar1->setUpdatesEnabled(true);
 }
 
-void TForm1::SetProgressVisible(bool visible) { ProgressBar1->setVisible(visible); }
+// A widget hidden while its updates are off leaves its last picture where it stood: Qt repaints
+// the place under it only for a widget whose updates are on. The build ends with the bar held, so
+// it gets its updates back before it goes.
+void TForm1::SetProgressVisible(bool visible) {
+  if (!visible) ProgressBar1->setUpdatesEnabled(true);
+  ProgressBar1->setVisible(visible);
+}
 
-void TForm1::SetCancelVisible(bool visible) { Button6->setVisible(visible); }
+void TForm1::SetCancelVisible(bool visible) {
+  // Hidden with the focus, Cancel would hand it on to Help; New is where a build began.
+  if (!visible && Button6->hasFocus()) Button1->setFocus(Qt::OtherFocusReason);
+  Button6->setVisible(visible);
+}
 
 void TForm1::RepaintCancel() { Button6->repaint(); }
 
@@ -201,6 +246,9 @@ void TForm1::AddClue(const std::string& clue) { ListBox1->AddItem(clue); }
 // Repainting the clue list and the progress bar at every pump would cost most of a short build:
 // New shows them once when the build ends, and a long build every BuildFrame meanwhile.
 void TForm1::HoldBuildScreen(bool hold) {
+  // The rows the build added are laid out before the list shows them: otherwise the list paints
+  // once with the last layout and once more when its layout timer has run.
+  if (!hold) ListBox1->LayOutRows();
   buildScreenHeld_ = hold;
   ShowBuildScreen(!hold);
   if (hold) sinceBuildFrame_.start();
@@ -208,6 +256,10 @@ void TForm1::HoldBuildScreen(bool hold) {
 
 // Enabling the updates of a held widget repaints it at the next event processing.
 void TForm1::ShowBuildScreen(bool show) {
+  if (show && heldProgress_) {
+    ProgressBar1->setValue(*heldProgress_);
+    heldProgress_.reset();
+  }
   ListBox1->setUpdatesEnabled(show);  // its scroll bar too, which every new row moves
   ProgressBar1->setUpdatesEnabled(show);
 }

@@ -9,11 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "app/GridGeometry.h"
 #include "grid/BuildWindow.h"
 #include "play/EntryWindow.h"
 #include "ui/ComboBox.h"
 #include "ui/KeyPreview.h"
 #include "ui/Label.h"
+#include "ui/LastInput.h"
 #include "ui/PaintSurface.h"
 #include "ui/Panel.h"
 #include "ui/SortedListBox.h"
@@ -70,6 +72,14 @@ class TForm1 : public QWidget, public BuildWindow, public WordListWindow, public
   void PaintBox1MouseDown(MouseButton button, std::int32_t x, std::int32_t y);
   void ListBox1DblClick();
 
+  // Keyboard play on the grid: F6 gives the grid the focus, the arrow keys move its cell cursor,
+  // Enter enters the horizontal word through the cursor cell and Shift+Enter the vertical one,
+  // as a left or right press on that cell does. True when the grid used the key.
+  bool PaintBox1KeyDown(std::uint16_t key, bool shift);
+  CellPosition GridCursor() const { return gridCursor_; }
+  // The cell cursor shows while the grid has the focus and the player uses the keyboard.
+  bool GridCursorShown() const;
+
   // Drawing the grid: the whole picture through GridBitmap, or one cell straight onto the screen.
   void PaintBox1Paint();
   void DrawCell(std::int32_t x, std::int32_t y, int highlight) override;
@@ -101,10 +111,16 @@ class TForm1 : public QWidget, public BuildWindow, public WordListWindow, public
   // Handles the pending messages, sleeping until at least one arrives.
   void WaitForMessages() override;
   bool WindowClosed() override { return closed_; }
+  // What assistive tools are told of an entry.
+  void EntryBegan(std::int32_t x, std::int32_t y, std::int32_t length, std::int32_t direction,
+                  std::int32_t cursorX, std::int32_t cursorY) override;
+  void EntryEnded() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void CreateControls();
@@ -112,18 +128,31 @@ class TForm1 : public QWidget, public BuildWindow, public WordListWindow, public
   // Keeps the clue list and the progress bar from repainting while a build changes them.
   void HoldBuildScreen(bool hold);
   void ShowBuildScreen(bool show);
+  // A press on the cell of this column and row, with the word found by the label of the button.
+  void EnterLabelledWords(MouseButton button, std::int32_t column, std::int32_t row);
+  // The hover labels for the cell, or empty for none.
+  void ShowCluesOf(std::optional<CellPosition> cell);
+  // The focus goes where the next command is: the grid on a built crossword, else New.
+  void FocusAfterNew();
+  void FocusGrid(bool showCursor);
+  void PlaceGridCursor(CellPosition cell);
 
   KeyPreview keyPreview_;
   QElapsedTimer sinceLastPump_;
   // How often a long build shows the clue list and the progress bar, in milliseconds: a frame.
   static constexpr qint64 BuildFrame = 16;
   bool buildScreenHeld_ = false;
+  // The bar's value while the build screen is held, shown when it is shown.
+  std::optional<int> heldProgress_;
   QElapsedTimer sinceBuildFrame_;
   // A size chosen during a build; it takes effect when the build ends.
   std::optional<std::int32_t> deferredGridSize_;
   bool centred_ = false;
   // Set by FormClose; an entry still waiting then ends without drawing.
   bool closed_ = false;
+  LastInput lastInput_;
+  CellPosition gridCursor_{0, 0};
+  bool gridCursorShown_ = false;
 };
 
 // The one main window of the program.

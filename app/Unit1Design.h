@@ -4,11 +4,13 @@
 #include <array>
 #include <string_view>
 
+#include "grid/Translatable.h"
+
 struct ControlDesign {
   const char* Name;    // the designer name, which the layout also gives the widget as object name
   const char* Parent;  // the designer name of the control it lies on; nullptr for the window
   int Left, Top, Width, Height;  // within the parent; 0 by 0 for a label, sized to its caption
-  const char* Caption;           // "" for a control without one
+  const char* Caption;           // "" for a control without one; English, translated when shown
   bool Visible;
   int TabOrder;  // the place in the window's tab order; -1 for a control outside it
   bool TabStop;  // whether Tab stops on it
@@ -19,23 +21,24 @@ struct ControlDesign {
 inline constexpr std::array<ControlDesign, 19> Form1Controls = {{
     {"PaintBox1", nullptr, 272, 8, 450, 450, "", true, -1, false},
     {"Label1", nullptr, 144, 24, 0, 0, "0 words", true, -1, false},
-    {"Label2", nullptr, 16, 48, 0, 0, "Building", false, -1, false},
-    {"Label3", nullptr, 16, 120, 0, 0, "Horizontal: ", true, -1, false},
-    {"Label4", nullptr, 16, 144, 0, 0, "Vertical:", true, -1, false},
+    {"Label2", nullptr, 16, 48, 0, 0, QT_TRANSLATE_NOOP("Form1", "Building"), false, -1, false},
+    {"Label3", nullptr, 16, 120, 0, 0, QT_TRANSLATE_NOOP("Form1", "Horizontal: "), true, -1, false},
+    {"Label4", nullptr, 16, 144, 0, 0, QT_TRANSLATE_NOOP("Form1", "Vertical:"), true, -1, false},
     {"Label5", nullptr, 112, 120, 0, 0, "wordhoriz", true, -1, false},
     {"Label6", nullptr, 112, 144, 0, 0, "wordvert", true, -1, false},
     {"Panel1", nullptr, 8, 472, 729, 41, "", true, -1, false},
-    {"Button8", "Panel1", 352, 8, 75, 25, "Check", true, 10, true},
+    {"Button8", "Panel1", 352, 8, 75, 25, QT_TRANSLATE_NOOP("Form1", "Check"), true, 10, true},
     {"ComboBox1", nullptr, 16, 480, 129, 21, "", true, 0, true},
-    {"Button1", nullptr, 160, 480, 75, 25, "New", true, 1, true},
-    {"Button2", nullptr, 648, 480, 75, 25, "Exit", true, 2, true},
-    {"Button3", nullptr, 560, 480, 75, 25, "About", true, 3, true},
-    {"Button4", nullptr, 272, 480, 75, 25, "Solve", true, 4, true},
-    {"Button5", nullptr, 16, 16, 115, 25, "Select categories", true, 5, true},
+    {"Button1", nullptr, 160, 480, 75, 25, QT_TRANSLATE_NOOP("Form1", "New"), true, 1, true},
+    {"Button2", nullptr, 648, 480, 75, 25, QT_TRANSLATE_NOOP("Form1", "Exit"), true, 2, true},
+    {"Button3", nullptr, 560, 480, 75, 25, QT_TRANSLATE_NOOP("Form1", "About"), true, 3, true},
+    {"Button4", nullptr, 272, 480, 75, 25, QT_TRANSLATE_NOOP("Form1", "Solve"), true, 4, true},
+    {"Button5", nullptr, 16, 16, 115, 25, QT_TRANSLATE_NOOP("Form1", "Select categories"), true, 5,
+     true},
     {"ProgressBar1", nullptr, 64, 48, 169, 16, "", false, 6, false},
-    {"Button6", nullptr, 160, 72, 75, 25, "Cancel", false, 7, true},
+    {"Button6", nullptr, 160, 72, 75, 25, QT_TRANSLATE_NOOP("Form1", "Cancel"), false, 7, true},
     {"ListBox1", nullptr, 16, 176, 217, 281, "", true, 8, false},
-    {"Button7", nullptr, 472, 480, 75, 25, "Help", true, 9, true},
+    {"Button7", nullptr, 472, 480, 75, 25, QT_TRANSLATE_NOOP("Form1", "Help"), true, 9, true},
 }};
 
 // The row of a control; a name without a row does not compile.

@@ -1,5 +1,6 @@
 // The main window's controls as designed (their rows in Unit1Design.h), their fonts and colours.
 // Every control keeps its place relative to the window's top-left corner.
+#include <QCoreApplication>
 #include <QPalette>
 #include <algorithm>
 #include <utility>
@@ -39,14 +40,15 @@ Control* Make(QWidget* window, const ControlDesign& design, Arguments&&... argum
 }
 
 QPushButton* MakeButton(QWidget* window, const ControlDesign& design) {
-  auto* button = Make<QPushButton>(window, design, design.Caption);
+  auto* button =
+      Make<QPushButton>(window, design, QCoreApplication::translate("Form1", design.Caption));
   button->setAutoDefault(false);
   return button;
 }
 
 Label* MakeLabel(QWidget* window, const ControlDesign& design) {
   auto* label = Make<Label>(window, design);
-  label->SetCaption(design.Caption);
+  label->SetCaption(design.Caption, QCoreApplication::translate("Form1", design.Caption));
   return label;
 }
 
@@ -82,6 +84,10 @@ void TForm1::CreateControls() {
   PaintBox1->setMouseTracking(true);  // the hover labels follow the pointer without a button held
   PaintBox1->SetResetFont(WindowFont());
   PaintBox1->SetResetBrush(Colours::Face);
+  PaintBox1->setAccessibleName(tr("Crossword"));
+  PaintBox1->setAccessibleDescription(
+      tr("F6 moves here; the arrow keys move the cell cursor, Enter enters the horizontal word "
+         "through it, Shift+Enter the vertical one"));
 
   Label1 = MakeLabel(this, DesignOf("Label1"));
   Label2 = MakeLabel(this, DesignOf("Label2"));
@@ -98,6 +104,7 @@ void TForm1::CreateControls() {
 
   ComboBox1 = Make<ComboBox>(this, DesignOf("ComboBox1"), ItemHeight);
   for (const std::int32_t size : GridSizes) ComboBox1->addItem(QString("%1 x %1").arg(size));
+  ComboBox1->setAccessibleName(tr("Grid size"));
 
   Button1 = MakeButton(this, DesignOf("Button1"));
   Button2 = MakeButton(this, DesignOf("Button2"));
@@ -111,6 +118,7 @@ void TForm1::CreateControls() {
 
   Button6 = MakeButton(this, DesignOf("Button6"));
   ListBox1 = Make<SortedListBox>(this, DesignOf("ListBox1"), ItemHeight);
+  ListBox1->setAccessibleName(tr("Clues"));
   Button7 = MakeButton(this, DesignOf("Button7"));
   setObjectName("Form1");
 

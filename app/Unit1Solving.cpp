@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include "app/GridAccessible.h"
 #include "app/GridPainting.h"
 #include "app/Unit1.h"
 #include "grid/Generator.h"
@@ -32,11 +33,14 @@ void TForm1::Button8Click() {
   canvas.Font().SetBold(true);
   SetLetterFont(canvas, Colours::Red);
   canvas.SetBrushColour(Colours::Yellow);
-  for (const CheckMark& mark : CheckMarks()) DrawShownLetter(canvas, mark.X, mark.Y, mark.Letter);
+  const std::vector<CheckMark> marks = CheckMarks();
+  for (const CheckMark& mark : marks) DrawShownLetter(canvas, mark.X, mark.Y, mark.Letter);
+  AnnounceOnGrid(PaintBox1, GridSpeech::CheckResult(marks));
 }
 
 void TForm1::Button4Click() {
   if (Entering || BuildRunning) return;
   RevealSolution();
   PaintBox1->Repaint();
+  GridLettersChanged(PaintBox1);
 }

@@ -1,13 +1,16 @@
-// verbamesh-words check on a full folder: the shipped lists, and the same filled up to the pool's
-// 1000 pairs, builds included.
+// verbamesh-words on full lists: check of the shipped folder and of the same filled up to the
+// pool's 1000 pairs, builds included; import of a spreadsheet of 1000 pairs into a new folder.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "ShippedData.h"
 #include "words/WordPool.h"
 #include "wordtool/Check.h"
+#include "wordtool/WordTool.h"
 
 namespace {
 
@@ -45,6 +48,36 @@ void BM_CheckFullFolder(benchmark::State& state) {
   Check(state);
 }
 BENCHMARK(BM_CheckFullFolder)->Unit(benchmark::kMillisecond);
+
+// A teacher's spreadsheet: a header row, semicolons, quoted fields, Polish answers with their
+// national letters; 1000 pairs, imported into an empty folder, charset.nor and the key table
+// included, from the command to the files in place.
+void BM_ImportSpreadsheetOf1000Pairs(benchmark::State& state) {
+  ScratchDirectory folder;
+  const char* const stems[] = {"\"jab\u0142ko\"",      "r\u0119ka",
+                               "\u0142\u00f3\u017cko", "\u017arebi\u0119",
+                               "ga\u0142\u0105\u017a", "s\u0142o\u0144ce",
+                               "\u015bnieg",           "chleb"};
+  std::string sheet = "English;Polski\r\n";
+  for (int n = 0; n < PoolCapacity; ++n)
+    sheet += "word" + std::to_string(n) + ";" + stems[n % 8] +
+             std::string(1, static_cast<char>('a' + n % 26)) +
+             std::string(1, static_cast<char>('a' + n / 26 % 26)) + "\r\n";
+  folder.Write("sheet.csv", sheet);
+  std::filesystem::create_directory("pl");
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove("pl/list.dic");
+    std::filesystem::remove("pl/charset.nor");
+    state.ResumeTiming();
+    std::istringstream in;
+    std::ostringstream out, err;
+    if (RunWordTool({"import", "sheet.csv", "pl/list.dic"}, in, out, err) != 0)
+      state.SkipWithError(err.str().c_str());
+  }
+  state.counters["pairs"] = PoolCapacity;
+}
+BENCHMARK(BM_ImportSpreadsheetOf1000Pairs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -23,7 +23,7 @@ namespace {
 // never finishes costs a full scan per pump, so the bound sets the pace of the whole run.
 constexpr long long PumpsBeforeCancel = 600;
 
-// Counts the boxes instead of keeping them: a full pool of equal pairs gives half a million.
+// Counts the boxes instead of keeping them.
 class CountingWindow : public WordListWindow {
  public:
   void MessageBox(const std::string&, const std::string& caption) override {
@@ -53,7 +53,7 @@ long long EqualPairs(Key key) {
   return pairs;
 }
 
-long long ExpectedDuplicateBoxes() {
+long long ExpectedDuplicatePairs() {
   using View = std::string_view;
   const long long sameClue = EqualPairs([](const Words& w) { return View(w.Clue); });
   const long long sameAnswer = EqualPairs([](const Words& w) { return View(w.Answer); });
@@ -117,7 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   CountingWindow words;
   ReportDuplicates(words);
-  FUZZ_CHECK(words.boxes == ExpectedDuplicateBoxes());
+  // A box per pair up to the limit, then one box for all the others.
+  const long long pairs = ExpectedDuplicatePairs();
+  FUZZ_CHECK(words.boxes ==
+             std::min(pairs, DuplicateBoxLimit) + (pairs > DuplicateBoxLimit ? 1 : 0));
 
   // The size follows the input's length, so that every grid size is reached.
   GridSize = 10 + 5 * static_cast<std::int32_t>(size % 3);

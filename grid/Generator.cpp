@@ -11,6 +11,7 @@
 #include "grid/GuardCells.h"
 #include "grid/Random.h"
 #include "grid/ScanGrid.h"
+#include "grid/Translatable.h"
 #include "grid/WorkList.h"
 #include "words/WordPool.h"
 
@@ -88,7 +89,7 @@ void BuildCrossword(BuildWindow& window) {
   const std::int32_t n = GridSize;
   WordTarget = n * n / 10;
   if (PoolCount < WordTarget) {
-    window.ShowMessage("Not enough words!");
+    window.ShowMessage(QT_TRANSLATE_NOOP("Messages", "Not enough words!"));
     return;
   }
 

@@ -8,3 +8,7 @@ void SeedRandom(std::uint32_t seed);
 void SeedRandomFromClock();
 // An integer from 0 to 2147483647.
 std::int32_t RandomDraw();
+// The last seed given, and the draws made since: a build that starts with none drawn is the one
+// that the seed alone rebuilds.
+std::uint32_t CurrentSeed();
+std::uint64_t DrawsSinceSeed();

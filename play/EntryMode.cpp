@@ -36,9 +36,13 @@ void EnterWord(EntryWindow& window, std::int32_t x, std::int32_t y, std::int32_t
   Entering = 1;
   SetLockedControlsEnabled(window, false);
 
-  if (std::optional<EntryState> state = BeginEntry(x, y, length, direction, offset)) {
+  std::optional<EntryState> state = BeginEntry(x, y, length, direction, offset);
+  if (state) {
     for (const CellRedraw& cell : WordRedraws(*state))
       window.DrawCell(cell.X, cell.Y, cell.Highlight);
+    const bool vertical = state->Direction == Vertical;
+    window.EntryBegan(state->X, state->Y, state->Length, state->Direction,
+                      vertical ? state->X : state->Cursor, vertical ? state->Cursor : state->Y);
 
     // A key translated before entry mode began is not for this word.
     LastKey = 0;
@@ -59,5 +63,6 @@ void EnterWord(EntryWindow& window, std::int32_t x, std::int32_t y, std::int32_t
   }
 
   Leave(window);
+  if (state) window.EntryEnded();
   CheckCompleted(window);
 }

@@ -1,5 +1,6 @@
 // What entry mode needs of the main window: drawing one cell, the commands it locks, the message
-// pump, whether the window has been closed, and the congratulation box.
+// pump, whether the window has been closed, the congratulation box, and where an entry begins
+// and ends.
 #pragma once
 
 #include <array>
@@ -62,4 +63,10 @@ class EntryWindow : public CompletionWindow {
   virtual void WaitForMessages() = 0;
   // True once the player has closed the main window; nothing may be drawn after that.
   virtual bool WindowClosed() = 0;
+  // Told, for assistive tools, when an entry has drawn its word with the cursor on (cursorX,
+  // cursorY), and when it has ended (before the completion test). Nothing by default.
+  virtual void EntryBegan(std::int32_t /*x*/, std::int32_t /*y*/, std::int32_t /*length*/,
+                          std::int32_t /*direction*/, std::int32_t /*cursorX*/,
+                          std::int32_t /*cursorY*/) {}
+  virtual void EntryEnded() {}
 };

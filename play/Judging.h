@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "grid/Translatable.h"
+
 // 1 once the grid in use was completed or revealed; New sets it back to 0.
 extern std::uint8_t Solved;
 
-inline constexpr char CongratulationText[] = "Congratulations, you solved the puzzle!";
+inline constexpr char CongratulationText[] =
+    QT_TRANSLATE_NOOP("Messages", "Congratulations, you solved the puzzle!");
 
 // What the completion test needs of the window: a modal box with one OK button and the
 // application's title as caption, which returns when the player dismisses it.

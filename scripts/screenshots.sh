@@ -10,10 +10,8 @@ cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/d
 cmake --build "$root/build" --target verbamesh
 
 work=$(mktemp -d)
-lists=$root/data
-[[ -d $root/data/en-de ]] && lists=$root/data/en-de
 mkdir "$work/lists"
-cp "$lists"/* "$work/lists/"
+cp "$root/data/en-de"/* "$work/lists/"
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$work"' EXIT

@@ -154,6 +154,20 @@ TEST_F(Dictionary, ReloadWithoutCategoriesEmptiesThePool) {
   EXPECT_TRUE(window.messages.empty());
 }
 
+std::string Lines(const std::string& line, int times) {
+  std::string lines;
+  for (int i = 0; i < times; ++i) lines += line + "\n";
+  return lines;
+}
+
+// Each text as many times as given, in order.
+std::vector<std::string> Boxes(const std::vector<std::pair<std::string, int>>& runs) {
+  std::vector<std::string> boxes;
+  for (const auto& [text, times] : runs)
+    boxes.insert(boxes.end(), static_cast<std::size_t>(times), text);
+  return boxes;
+}
+
 struct DuplicateCase {
   const char* name;
   std::string file;
@@ -170,6 +184,16 @@ TEST_F(Dictionary, ReportsEachDuplicatePairOnceWithTheEarlierEntry) {
       {"one word and a blank", "dog\n\n", {"dog - "}},
       {"three identical lines", "a b\na b\na b\n", {"a - b", "a - b", "a - b"}},
       {"all different", "a b\nc d\n", {}},
+      // Past twenty pairs one box counts the rest and names the next three.
+      {"twenty pairs, two runs of five", Lines("a b", 5) + Lines("c d", 5),
+       Boxes({{"a - b", 10}, {"c - d", 10}})},
+      {"twenty-one pairs, a run of seven", Lines("a b", 7),
+       Boxes({{"a - b", 20}, {"Further duplicate pairs: 1. The next of them:\na - b", 1}})},
+      {"a full pool of one line", Lines("cat - kot", 1000),
+       Boxes(
+           {{"cat - kot", 20},
+            {"Further duplicate pairs: 499480. The next of them:\ncat - kot\ncat - kot\ncat - kot",
+             1}})},
   };
   for (const DuplicateCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,13 +1,17 @@
 // charset.nor and the display rule of stored letters.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 #include "support/NotAFile.h"
 #include "support/TestSupport.h"
+#include "words/ClueCharset.h"
 #include "words/NationalLetters.h"
 #include "words/WordLoading.h"
 
@@ -70,6 +74,55 @@ TEST_F(NationalLetters, ReadsCharsetFile) {
   }
 }
 
+// A huge charset.nor kept the window from appearing for seconds: only its first megabyte counts,
+// read by the same rules, and a line that the bound cuts keeps the part before it.
+TEST_F(NationalLetters, ReadsOnlyTheFirstMegabyte) {
+  const std::string tail = "B 7\nD 12\n";  // the bound falls after "D "
+  const auto tailStart = static_cast<std::size_t>(CharsetReadLimit) - 6;
+  std::string file = "238\n";
+  while (file.size() + 6 + 2 <= tailStart) file += "A 196\n";
+  // A lowercase line, which is ignored, fills the gap to the tail.
+  file += std::string(tailStart - file.size() - 1, 'x') + "\n";
+  file += tail + "C 9\n";
+  ASSERT_EQ(file.find("D 12"), static_cast<std::size_t>(CharsetReadLimit) - 2);
+  dir.Write("charset.nor", file);
+  ReadCharset();
+  EXPECT_EQ(FontCharset, 238);
+  std::array<std::uint8_t, LetterCount> expected{};
+  expected['A' - 'A'] = 196;
+  expected['B' - 'A'] = 7;
+  expected['D' - 'A'] = 7;  // its number lies beyond the bound: the one read last carries over
+  EXPECT_EQ(LetterMap, expected);
+}
+
+// A charset.nor that a writer kept growing (yes 'A 196' >> charset.nor) was read until the writer
+// stopped: the reading must end while the file still grows.
+TEST_F(NationalLetters, ReadingEndsWhileTheFileGrows) {
+  constexpr long long Cap = 256ll << 20;  // where the writer gives up, should the reading not end
+  std::string chunk;
+  while (chunk.size() < (64u << 10)) chunk += "A 196\n";
+  dir.Write("charset.nor", "0\n" + chunk);
+  std::atomic<bool> stop = false;
+  std::atomic<long long> written = 0;
+  std::thread writer([&] {
+    std::ofstream out("charset.nor", std::ios::binary | std::ios::app);
+    while (!stop && written < Cap) {
+      out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+      out.flush();
+      written += static_cast<long long>(chunk.size());
+    }
+  });
+  // The reader starts once the file has grown past the bound.
+  while (written < 2 * CharsetReadLimit) std::this_thread::yield();
+  ReadCharset();
+  const bool stillGrowing = written < Cap;
+  stop = true;
+  writer.join();
+  EXPECT_TRUE(stillGrowing) << "the reading ended only when the writer stopped";
+  EXPECT_EQ(LetterMap['A' - 'A'], 196);
+  std::filesystem::remove("charset.nor");
+}
+
 TEST_F(NationalLetters, MissingFileChangesNothingAndShowsNothing) {
   FontCharset = 7;
   FakeWordListWindow window;
@@ -104,6 +157,45 @@ TEST_F(NationalLetters, DisplayLetter) {
   for (const auto& [code, drawn] : cases) {
     SCOPED_TRACE(code);
     EXPECT_EQ(DisplayLetter(static_cast<std::uint8_t>(code)), drawn);
+  }
+}
+
+// clues.nor names the character set of the clues on its first line; a file that names none, or
+// is no file, leaves the clues in the system's code page.
+TEST_F(NationalLetters, ReadsClueCharset) {
+  const std::optional<std::uint8_t> none;
+  const std::vector<std::pair<std::string, std::optional<std::uint8_t>>> cases = {
+      {"0\n", 0},
+      {"238", 238},
+      {" \t161\r\nA 196\n", 161},  // later lines are no business of the clues
+      {"-18\n", 238},              // low 8 bits, as charset.nor reads numbers
+      {"1000\n", 232},
+      {std::string(200, '9') + "\n", 255},  // a line longer than the reader takes
+      {"", none},
+      {"\n238\n", none},
+      {"x238\n", none},
+      {"+\n", none},
+      {std::string("\0"
+                   "238\n",
+                   5),
+       none},
+      {"\x1a"
+       "238\n",
+       none},
+      {"\xff\xfe\x00\x01", none},
+  };
+  for (const auto& [file, expected] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(file));
+    dir.Write("clues.nor", file);
+    EXPECT_EQ(ReadClueCharset(), expected);
+  }
+  std::filesystem::remove("clues.nor");
+  EXPECT_EQ(ReadClueCharset(), none);
+  for (const NotAFileKind& kind : NotAFileKinds()) {
+    SCOPED_TRACE(kind.description);
+    const ScratchDirectory scratch;
+    MakeNotAFile(kind.kind, "clues.nor");
+    EXPECT_EQ(ReadClueCharset(), none);
   }
 }
 

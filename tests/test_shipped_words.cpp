@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cwctype>
 #include <filesystem>
 #include <fstream>
+#include <iconv.h>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,7 +34,8 @@ namespace fs = std::filesystem;
 
 const std::string StartupFile = "nouns.dic";
 // Besides the lists, every folder is a working directory of its own with a guide for its pair.
-const std::vector<std::string> RequiredFiles = {StartupFile, "charset.nor", "readme.doc"};
+const std::vector<std::string> RequiredFiles = {StartupFile, "charset.nor", "clues.nor",
+                                                "readme.doc"};
 
 constexpr int MinStartupPairs = 300;
 constexpr int MinCategoryFiles = 8;
@@ -40,22 +45,111 @@ constexpr std::size_t MaxAnswerLength = 9;
 // The reader takes at most this many bytes of a line at a time, its line feed included.
 constexpr std::size_t MaxLineBytes = LineBufferSize - 1;
 
-// The letters a clue may hold, by the language of the clues: English clues are plain a to z;
-// German ones are spelled as German spells them, umlauts and ß as single bytes of windows-1252.
+// The letters a clue may hold, by the language of the clues, and the code page its bytes are in.
+// English clues are plain a to z but for the names of the months and days, which English writes
+// with a capital (lower-case "march" and "may" read as other words); German ones are spelled as
+// German spells them, nouns with a capital; the others in lower case with their national letters.
 struct ClueAlphabet {
   std::string language;
-  std::string letters;
+  const char* codePage;
+  std::wstring letters;
+  std::vector<std::wstring> capitalised = {};
 };
-const std::string PlainLetters = "abcdefghijklmnopqrstuvwxyz";
+const std::wstring PlainLetters = L"abcdefghijklmnopqrstuvwxyz";
+const std::vector<std::wstring> MonthAndDayNames = {
+    L"January",   L"February",  L"March",   L"April",    L"May",      L"June",   L"July",
+    L"August",    L"September", L"October", L"November", L"December", L"Monday", L"Tuesday",
+    L"Wednesday", L"Thursday",  L"Friday",  L"Saturday", L"Sunday"};
 const std::vector<ClueAlphabet> ClueAlphabets = {
-    {"English", PlainLetters},
-    {"German", PlainLetters + "ABCDEFGHIJKLMNOPQRSTUVWXYZ\xe4\xf6\xfc\xc4\xd6\xdc\xdf"},
+    {"English", "WINDOWS-1252", PlainLetters, MonthAndDayNames},
+    {"German", "WINDOWS-1252", PlainLetters + L"ABCDEFGHIJKLMNOPQRSTUVWXYZäöüÄÖÜß"},
+    {"French", "WINDOWS-1252", PlainLetters + L"àâæçéèêëîïôœùûüÿ"},
+    {"Spanish", "WINDOWS-1252", PlainLetters + L"áéíóúñü"},
+    {"Italian", "WINDOWS-1252", PlainLetters + L"àèéìòù"},
+    {"Polish", "WINDOWS-1250", PlainLetters + L"ąćęłńóśźż"},
 };
 
-const std::string* ClueLettersOf(const std::string& language) {
+const ClueAlphabet* ClueAlphabetOf(const std::string& language) {
   for (const ClueAlphabet& alphabet : ClueAlphabets)
-    if (alphabet.language == language) return &alphabet.letters;
+    if (alphabet.language == language) return &alphabet;
   return nullptr;
+}
+
+// A clue's bytes as the characters of its code page; nothing for a byte the page does not define.
+std::optional<std::wstring> DecodeClue(const std::string& bytes, const char* codePage) {
+  const iconv_t converter = iconv_open("WCHAR_T", codePage);
+  // iconv_open gives (iconv_t)-1 when it knows no such code page.
+  if (reinterpret_cast<std::intptr_t>(converter) == -1) return std::nullopt;
+  std::string in = bytes;
+  std::wstring out(bytes.size(), L'\0');
+  char* inPointer = in.data();
+  std::size_t inLeft = in.size();
+  char* outPointer = reinterpret_cast<char*>(out.data());
+  std::size_t outLeft = out.size() * sizeof(wchar_t);
+  const std::size_t result = iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft);
+  iconv_close(converter);
+  if (result == static_cast<std::size_t>(-1) || inLeft != 0) return std::nullopt;
+  out.resize(out.size() - outLeft / sizeof(wchar_t));
+  return out;
+}
+
+// Why a clue breaks the letter rule of its language, or nothing when it keeps it.
+std::optional<std::string> ClueFault(const std::string& clue, const ClueAlphabet& alphabet) {
+  const std::optional<std::wstring> text = DecodeClue(clue, alphabet.codePage);
+  if (!text) return std::string("a byte undefined in ") + alphabet.codePage;
+  const auto& names = alphabet.capitalised;
+  if (std::find(names.begin(), names.end(), *text) != names.end()) return std::nullopt;
+  for (const std::wstring& name : names) {
+    std::wstring lower = name;
+    lower[0] = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(lower[0])));
+    if (*text == lower) return "a name written without its capital";
+  }
+  if (!std::all_of(text->begin(), text->end(), [&alphabet](wchar_t c) {
+        return alphabet.letters.find(c) != std::wstring::npos;
+      }))
+    return "a letter " + alphabet.language + " clues do not use";
+  return std::nullopt;
+}
+
+// The rule itself: a capital only on the English names of months and days, national letters only
+// in their own language and as the bytes of its code page.
+TEST(ClueLetterRule, AcceptsEachLanguagesSpellingAndNothingElse) {
+  struct Case {
+    std::string language;
+    std::string clue;
+    bool kept;
+  };
+  const std::vector<Case> cases = {
+      {"English", "house", true},
+      {"English", "March", true},
+      {"English", "Friday", true},
+      {"English", "march", false},    // the month without its capital reads as the word march
+      {"English", "Marches", false},  // a capital on anything but a name
+      {"English", "House", false},
+      {"English", "caf\xe9", false},
+      {"German", "K\xe4se", true},
+      {"German", "Gru\xdf", true},
+      {"French", "ch\xe2teau", true},
+      {"French", "\x9cuf", true},  // œ of windows-1252
+      {"French", "Ch\xe2teau", false},
+      {"French", "\xdf", false},
+      {"Spanish", "ni\xf1o", true},
+      {"Spanish", "ping\xfcino", true},
+      {"Spanish", "ni\xd1o", false},
+      {"Italian", "citt\xe0", true},
+      {"Italian", "citt\xe2", false},
+      {"Polish", "krzes\xb3o", true},    // ł of windows-1250, ³ in windows-1252
+      {"Polish", "\x9cwi\xeato", true},  // święto
+      {"Polish", "\xe4", false},         // ä: a letter of windows-1250, not of Polish
+      {"Polish", "\x98", false},         // no character in windows-1250
+      {"English", "\x81", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language + " " + c.clue);
+    const ClueAlphabet* alphabet = ClueAlphabetOf(c.language);
+    ASSERT_NE(alphabet, nullptr);
+    EXPECT_EQ(ClueFault(c.clue, *alphabet) == std::nullopt, c.kept);
+  }
 }
 
 std::vector<LanguagePair> Pairs() { return ReadPairTable().Pairs; }
@@ -144,16 +238,13 @@ TEST_P(ShippedPairWords, FolderHoldsItsFilesAndTheCharsetOfItsRow) {
     EXPECT_TRUE(fs::is_regular_file(dir() / name)) << name;
   LoadCharset(dir());
   EXPECT_EQ(static_cast<int>(FontCharset), pair().Charset);
-  EXPECT_NE(ClueLettersOf(pair().Clues), nullptr) << "no clue letters known for " << pair().Clues;
+  EXPECT_NE(ClueAlphabetOf(pair().Clues), nullptr) << "no clue letters known for " << pair().Clues;
 }
 
 TEST_P(ShippedPairWords, EveryLineIsOneClueAndOneAnswerInTheLetterEncoding) {
   LoadCharset(dir());
-  const std::string* clueLetters = ClueLettersOf(pair().Clues);
-  ASSERT_NE(clueLetters, nullptr) << pair().Clues;
-  const auto isClueLetter = [clueLetters](char c) {
-    return clueLetters->find(c) != std::string::npos;
-  };
+  const ClueAlphabet* clueAlphabet = ClueAlphabetOf(pair().Clues);
+  ASSERT_NE(clueAlphabet, nullptr) << pair().Clues;
 
   const std::vector<std::string> names = DictionaryNames(dir());
   ASSERT_FALSE(names.empty()) << "no dictionary in " << dir();
@@ -175,7 +266,7 @@ TEST_P(ShippedPairWords, EveryLineIsOneClueAndOneAnswerInTheLetterEncoding) {
       EXPECT_LE(line.size(), MaxLineBytes);
 
       EXPECT_FALSE(pair.Clue.empty());
-      EXPECT_TRUE(std::all_of(pair.Clue.begin(), pair.Clue.end(), isClueLetter));
+      EXPECT_EQ(ClueFault(pair.Clue, *clueAlphabet), std::nullopt);
 
       EXPECT_GE(pair.Answer.size(), 2u);
       EXPECT_LE(pair.Answer.size(), MaxAnswerLength);
@@ -325,6 +416,8 @@ TEST_P(ShippedWordBuilds, MedianAttemptsStayWithinBound) {
   std::sort(attempts.begin(), attempts.end());
   // The upper of the two middle values, so that the bound holds for the median either way.
   const long long median = attempts[SeedCount / 2];
+  // The figure goes into the XML report (--gtest_output=xml), for the lists' notes.
+  RecordProperty("median_attempts", std::to_string(median));
   std::ostringstream all;
   for (const long long a : attempts) all << ' ' << a;
   EXPECT_LE(median, c.maxMedianAttempts) << "attempts, sorted:" << all.str();

@@ -17,7 +17,11 @@
 
 #include "grid/Grid.h"
 #include "support/TestSupport.h"
+#include "support/WordToolRun.h"
 #include "wordtool/Check.h"
+#include "wordtool/Export.h"
+#include "wordtool/Import.h"
+#include "wordtool/KeyTable.h"
 #include "wordtool/WordTool.h"
 
 namespace {
@@ -53,9 +57,14 @@ std::string WithGoodLines(const std::string& bad, bool atEnd) {
 
 using KindAndLine = std::pair<FindingKind, int>;
 
+// The fixtures of the tables are category lists; a folder without the start-up list has a test
+// of its own.
 std::set<KindAndLine> KindsAndLines(const CheckResult& result) {
   std::set<KindAndLine> found;
-  for (const Finding& f : result.Found) found.insert({f.Kind, f.Line});
+  for (const Finding& f : result.Found)
+    if (f.Kind != FindingKind::NoStartupList) {
+      found.insert({f.Kind, f.Line});
+    }
   return found;
 }
 
@@ -77,7 +86,8 @@ struct LineCase {
   std::string lines;  // from line 3, or after 120 good lines when atEnd
   bool atEnd;
   std::set<KindAndLine> expected;
-  std::string charset = "";  // charset.nor, when there is one
+  std::string charset = "";   // charset.nor, when there is one
+  std::string cluesNor = "";  // clues.nor, when there is one
 };
 
 TEST_F(WordToolCheck, EachFaultOfALineIsFoundAtItsLine) {
@@ -136,21 +146,32 @@ TEST_F(WordToolCheck, EachFaultOfALineIsFoundAtItsLine) {
        "cat - gatto\ncat - katze\n",
        false,
        {{FindingKind::Duplicate, 3}}},
+      // Clues decode in the page of clues.nor, else the system's (Western European here).
+      {"a clue byte no page has", "ca\x81t - gatto\n", false, {{FindingKind::HighByte, 3}}},
+      {"a Western letter in a clue", "ca\x83t - gatto\n", false, {}},
+      {"a Western letter where clues.nor names Central European",
+       "ca\x83t - gatto\n",
+       false,
+       {{FindingKind::HighByte, 3}},
+       "",
+       "238\n"},
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.name);
     ResetAllState();
     std::filesystem::remove("charset.nor");
+    std::filesystem::remove("clues.nor");
     if (!c.charset.empty()) dir.Write("charset.nor", c.charset);
-    dir.Write("list.dic", WithGoodLines(c.lines, c.atEnd));
+    if (!c.cluesNor.empty()) dir.Write("clues.nor", c.cluesNor);
+    dir.Write("nouns.dic", WithGoodLines(c.lines, c.atEnd));
     const CheckResult result = CheckFolder(".");
     EXPECT_EQ(KindsAndLines(result), c.expected) << Describe(result);
-    for (const Finding& f : result.Found) EXPECT_EQ(f.File, "list.dic");
+    for (const Finding& f : result.Found) EXPECT_EQ(f.File, "nouns.dic");
   }
 }
 
 TEST_F(WordToolCheck, TheGoodLinesAloneHaveNoFinding) {
-  dir.Write("list.dic", GoodPairs(120));
+  dir.Write("nouns.dic", GoodPairs(120));
   dir.Write("more.dic", GoodPairs(120, 120));
   dir.Write("charset.nor", "0\nA 196\n");
   const CheckResult result = CheckFolder(".");
@@ -217,7 +238,10 @@ TEST_F(WordToolCheck, EachFaultOfAFileOrTheFolderIsFound) {
     }
     const CheckResult result = CheckFolder(".");
     EXPECT_EQ(KindsAndLines(result), c.expected) << Describe(result);
-    for (const Finding& f : result.Found) EXPECT_EQ(f.File, c.file);
+    for (const Finding& f : result.Found)
+      if (f.Kind != FindingKind::NoStartupList) {
+        EXPECT_EQ(f.File, c.file);
+      }
   }
 }
 
@@ -253,7 +277,8 @@ TEST_F(WordToolCheck, FilesTheGameCannotOpenOrListAreNamed) {
       {"dangling.dic", FindingKind::NotListed},
       {"dangling.dic", FindingKind::Unreadable},
       {"folder.dic", FindingKind::NotListed},
-      {"folder.dic", FindingKind::Unreadable}};
+      {"folder.dic", FindingKind::Unreadable},
+      {".", FindingKind::NoStartupList}};
   EXPECT_EQ(found, expected) << Describe(result);
 }
 
@@ -312,15 +337,17 @@ TEST_F(WordToolCheck, ExitCodesSayWhetherAnythingWouldGoWrong) {
   for (const ExitCase& c : cases) {
     SCOPED_TRACE(c.name);
     ResetAllState();
+    std::istringstream in;
     std::ostringstream out, err;
-    EXPECT_EQ(RunWordTool(c.arguments, out, err), c.code) << out.str() << err.str();
+    EXPECT_EQ(RunWordTool(c.arguments, in, out, err), c.code) << out.str() << err.str();
   }
 }
 
 TEST_F(WordToolCheck, JsonHoldsTheFindingsAndTheBuilds) {
-  dir.Write("list.dic", GoodPairs(60) + "cat\n");
+  dir.Write("nouns.dic", GoodPairs(60) + "cat\n");
+  std::istringstream in;
   std::ostringstream out, err;
-  ASSERT_EQ(RunWordTool({"check", "--json"}, out, err), 1) << err.str();
+  ASSERT_EQ(RunWordTool({"check", "--json"}, in, out, err), 1) << err.str();
   QJsonParseError error;
   const QJsonDocument document =
       QJsonDocument::fromJson(QByteArray::fromStdString(out.str()), &error);
@@ -328,7 +355,7 @@ TEST_F(WordToolCheck, JsonHoldsTheFindingsAndTheBuilds) {
   const QJsonArray findings = document.object()["findings"].toArray();
   ASSERT_EQ(findings.size(), 1);
   EXPECT_EQ(findings[0]["kind"].toString(), "missing-answer");
-  EXPECT_EQ(findings[0]["file"].toString(), "list.dic");
+  EXPECT_EQ(findings[0]["file"].toString(), "nouns.dic");
   EXPECT_EQ(findings[0]["line"].toInt(), 61);
   const QJsonArray builds = document.object()["builds"].toArray();
   ASSERT_EQ(builds.size(), 1);
@@ -343,6 +370,64 @@ TEST_F(WordToolCheck, JsonHoldsTheFindingsAndTheBuilds) {
   EXPECT_GT(document.object()["attempts_per_second"].toDouble(), 0);
 }
 
+// A folder without nouns.dic passed without a finding, while the game opens it with "File error".
+TEST_F(WordToolCheck, AFolderWithoutTheStartupListIsAFinding) {
+  const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+      {"an empty folder", {}},
+      {"category lists only", {"animals.dic", "food.dic"}},
+  };
+  for (const auto& [name, files] : cases) {
+    SCOPED_TRACE(name);
+    ScratchDirectory folder;
+    int first = 0;
+    for (const std::string& file : files) folder.Write(file, GoodPairs(100, first += 100));
+    const ToolRun run = Tool({"check"});
+    EXPECT_EQ(run.code, 1) << run.out;
+    EXPECT_NE(run.out.find(".: no-nouns: no nouns.dic"), std::string::npos) << run.out;
+  }
+}
+
+// The advice for a UTF-8 list moved the list away before an import that could refuse, which
+// left the folder without it.
+TEST_F(WordToolCheck, TheUtf8AdviceConvertsInPlaceOrChangesNothing) {
+  struct AdviceCase {
+    const char* name;
+    std::string list;
+    int code;
+    std::string after;               // nouns.dic once the advice was followed
+    std::vector<std::string> names;  // the folder's then, no temporary file among them
+  };
+  const std::vector<AdviceCase> cases = {
+      {"an import that converts",
+       "cheese - käse\nstreet - straße\n",
+       0,
+       "cheese - kAse\nstreet - straSe\n",
+       {"charset.nor", "nouns.dic"}},
+      {"an import that refuses",
+       "ice cream - eis\ncheese - käse\n",
+       1,
+       "ice cream - eis\ncheese - käse\n",
+       {"nouns.dic"}},
+  };
+  for (const AdviceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDirectory folder;
+    std::filesystem::create_directory("pair");
+    folder.Write("pair/nouns.dic", c.list);
+    const ToolRun check = Tool({"check", "pair"});
+    const std::string prefix = "convert it in place with: verbamesh-words ";
+    const auto at = check.out.find(prefix);
+    ASSERT_NE(at, std::string::npos) << check.out;
+    std::istringstream command(
+        check.out.substr(at + prefix.size(), check.out.find('\n', at) - at - prefix.size()));
+    const std::vector<std::string> arguments{std::istream_iterator<std::string>(command), {}};
+    const ToolRun advice = Tool(arguments);
+    EXPECT_EQ(advice.code, c.code) << advice.err;
+    EXPECT_EQ(Read("pair/nouns.dic"), c.after);
+    EXPECT_EQ(Names("pair"), c.names);
+  }
+}
+
 TEST(WordToolManual, NamesEveryKindOfFindingAndEveryVerdict) {
   std::ifstream in(VERBAMESH_WORDS_MAN_PAGE);
   ASSERT_TRUE(in) << VERBAMESH_WORDS_MAN_PAGE;
@@ -354,6 +439,22 @@ TEST(WordToolManual, NamesEveryKindOfFindingAndEveryVerdict) {
        {TrialVerdict::Quick, TrialVerdict::SlowAtTimes, TrialVerdict::Slow,
         TrialVerdict::TooFewPairs, TrialVerdict::NotMeasured})
     EXPECT_NE(page.find(NameOf(verdict)), std::string::npos) << NameOf(verdict);
+}
+
+TEST(WordToolManual, NamesEveryOptionOfEveryCommand) {
+  std::ifstream in(VERBAMESH_WORDS_MAN_PAGE);
+  ASSERT_TRUE(in) << VERBAMESH_WORDS_MAN_PAGE;
+  std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // The page escapes its hyphens.
+  for (std::size_t at; (at = page.find("\\-")) != std::string::npos;) page.replace(at, 2, "-");
+  for (const char* usage : {CheckUsage, ImportUsage, ExportUsage, LettersUsage}) {
+    const std::string text = usage;
+    for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+      const std::size_t end = text.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", at + 2);
+      const std::string option = text.substr(at, end - at);
+      EXPECT_NE(page.find(option), std::string::npos) << option;
+    }
+  }
 }
 
 }  // namespace

@@ -2,44 +2,22 @@
 // the input formats, and everything import refuses.
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
-#include "support/TestSupport.h"
-#include "wordtool/WordTool.h"
+#include "support/WordToolRun.h"
 
 namespace {
-
-std::string Read(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct ToolRun {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-ToolRun Tool(const std::vector<std::string>& arguments) {
-  ResetAllState();
-  std::ostringstream out, err;
-  const int code = RunWordTool(arguments, out, err);
-  return {code, out.str(), err.str()};
-}
-
-// The folder holds exactly these names: no temporary file was left behind.
-std::vector<std::string> Names(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 class WordToolImport : public ::testing::Test {
  protected:
@@ -62,8 +40,8 @@ TEST_F(WordToolImport, ImportOfAnExportGivesTheSameBytes) {
        "0\nA 196\nS 223\nU 220\nO 214\n"},
       {"Polish in the Central European code page",
        "apple\tjabłko\nhand\tręka\nbread\tchleb\nwater\twoda\nhedgehog\tjeż\nsun\tsłońce\n",
-       "apple - jabAko\nhand - rEka\nbread - chleb\nwater - woda\nhedgehog - jeZ\nsun - sAoNce\n",
-       "238\nA 163\nE 202\nZ 175\nN 209\n"},
+       "apple - jabLko\nhand - rEka\nbread - chleb\nwater - woda\nhedgehog - jeZ\nsun - sLoNce\n",
+       "238\nL 163\nE 202\nZ 175\nN 209\n"},
       {"Czech in the Central European code page", "house\tdům\nfive\tpět\nlittle\tmálo\n",
        "house - dUm\nfive - pEt\nlittle - mAlo\n", "238\nU 217\nE 204\nA 193\n"},
   };
@@ -92,8 +70,57 @@ TEST_F(WordToolImport, ImportOfAnExportGivesTheSameBytes) {
       ASSERT_EQ(Tool({"import", "export.txt", target}).code, 0);
       EXPECT_EQ(Read(target), c.dictionary);
       EXPECT_EQ(Read(std::string(again) + "/charset.nor"), c.charset);
-      EXPECT_EQ(Names(again), (std::vector<std::string>{"charset.nor", "list.dic"}));
+      // Both folders hold no list yet: the English clues get the Western page.
+      EXPECT_EQ(Read(std::string(again) + "/clues.nor"), "0\n");
+      EXPECT_EQ(Names(again), (std::vector<std::string>{"charset.nor", "clues.nor", "list.dic"}));
     }
+  }
+}
+
+// A new folder's clues.nor names a code page that holds its clues; a folder that names one keeps
+// it, and one with lists but no clues.nor stays in the system's code page (here the Western one).
+TEST_F(WordToolImport, CluesAreWrittenInTheFoldersClueCodePage) {
+  struct Case {
+    const char* name;
+    std::string existing;  // files in the folder before the import, name then bytes
+    std::string existingBytes;
+    std::string input;
+    std::string dictionary;  // empty when refused
+    std::string cluesNor;    // after the import; empty for none
+    std::string refusal;
+  };
+  const std::vector<Case> cases = {
+      {"Polish clues in a new folder", "", "", "krzesło\tchair\nżółw\ttortoise\n",
+       "krzes\xb3o - chair\n\xbf\xf3\xb3w - tortoise\n", "238\n", ""},
+      {"French clues in a new folder", "", "", "père\tfather\n", "p\xe8re - father\n", "0\n", ""},
+      {"Greek clues in a new folder", "", "", "θάλασσα\tsea\n",
+       "\xe8\xdc\xeb\xe1\xf3\xf3\xe1 - sea\n", "161\n", ""},
+      {"clues of no single page", "", "", "krzesło\tchair\nθάλασσα\tsea\n", "", "",
+       "in.txt:2: the clue \"θάλασσα\" is not in the code page chosen for the clues, "
+       "windows-1250"},
+      {"a folder that names its page", "clues.nor", "238\n", "krzesło\tchair\n",
+       "krzes\xb3o - chair\n", "238\n", ""},
+      {"a letter the named page lacks", "clues.nor", "238\n", "père\tfather\n", "", "238\n",
+       "in.txt:1: the clue \"père\" is not in the code page of clues.nor, windows-1250"},
+      {"a folder of lists without clues.nor", "old.dic", "dog - hund\n", "krzesło\tchair\n", "", "",
+       "in.txt:1: the clue \"krzesło\" is not in the code page of the system, windows-1252"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDirectory folder;
+    folder.Write("in.txt", c.input);
+    std::filesystem::create_directories("lists");
+    if (!c.existing.empty()) folder.Write("lists/" + c.existing, c.existingBytes);
+    const ToolRun run = Tool({"import", "in.txt", "lists/out.dic"});
+    EXPECT_EQ(run.code, c.dictionary.empty() ? 1 : 0) << run.err;
+    EXPECT_NE(run.err.find(c.refusal), std::string::npos) << run.err;
+    EXPECT_EQ(Read("lists/out.dic"), c.dictionary);
+    EXPECT_EQ(std::filesystem::exists("lists/clues.nor"), !c.cluesNor.empty());
+    EXPECT_EQ(Read("lists/clues.nor"), c.cluesNor);
+    if (c.dictionary.empty()) continue;
+    const ToolRun exported = Tool({"export", "lists/out.dic"});
+    EXPECT_EQ(exported.code, 0) << exported.err;
+    EXPECT_EQ(exported.out, c.input);
   }
 }
 
@@ -218,14 +245,14 @@ TEST_F(WordToolImport, WhatCannotBeCarriedOverIsRefusedWithItsLine) {
        "",
        1,
        "in.txt:1: the clue \"che\x07se\" holds a control character"},
-      {"a KVTML entry without its answer",
+      {"a KVTML document of unfinished entries only",
        "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"/><identifier id=\"1\"/>"
        "</identifiers><entries>\n<entry id=\"0\"><translation id=\"0\"><text>cheese</text>"
        "</translation></entry></entries></kvtml>",
        {"--format", "kvtml"},
        "",
        1,
-       "in.txt:2: the entry has no text in language 1"},
+       "in.txt: no pair to write"},
       {"more than 1000 pairs",
        [] {
          std::string text;
@@ -235,7 +262,7 @@ TEST_F(WordToolImport, WhatCannotBeCarriedOverIsRefusedWithItsLine) {
        {},
        "",
        1,
-       "in.txt:1001: more than 1000 pairs"},
+       "in.txt: 1002 pairs, but the game keeps at most 1000; --first 1000"},
       {"not UTF-8", "cheese\tk\xe4se\n", {}, "", 2, "not UTF-8"},
       {"unknown KVTML language",
        "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\">"
@@ -331,8 +358,122 @@ TEST_F(WordToolImport, ExportSaysWhatCharsetNorDoesNotDefine) {
   EXPECT_EQ(Tool({"export"}).code, 2);
 }
 
+// A dictionary that could not be written still left charset.nor created or extended.
+TEST_F(WordToolImport, ADictionaryThatCannotBeWrittenLeavesCharsetNorAsItWas) {
+  for (const std::string before : {"", "0\nO 214\n", "0\nS 223\n"}) {
+    SCOPED_TRACE(before);
+    ScratchDirectory folder;
+    if (!before.empty()) folder.Write("charset.nor", before);
+    folder.Write("in.txt", "oil\töl\nstreet\tstraße\n");
+    std::filesystem::create_directory("x.dic");  // the output's name is taken by a folder
+    const ToolRun run = Tool({"import", "--force", "in.txt", "x.dic"});
+    EXPECT_EQ(run.code, 2) << run.err;
+    EXPECT_EQ(std::filesystem::exists("charset.nor"), !before.empty());
+    if (!before.empty()) {
+      EXPECT_EQ(Read("charset.nor"), before);
+    }
+    const std::vector<std::string> left = {"charset.nor", "in.txt", "x.dic"};
+    EXPECT_EQ(Names("."),
+              before.empty() ? std::vector<std::string>(left.begin() + 1, left.end()) : left);
+  }
+}
+
+// A folder the user may not enter made export abort with an uncaught exception (exit 134).
+TEST_F(WordToolImport, AFolderThatCannotBeEnteredIsAMessage) {
+  std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
+  std::filesystem::create_directory("closed");
+  dir.Write("closed/list.dic", "dog - hund\n");
+  dir.Write("in.txt", "dog\tHund\n");
+  std::filesystem::permissions("closed", std::filesystem::perms::none);
+  const std::vector<std::vector<std::string>> commands = {
+      {"export", "closed/list.dic"},
+      {"check", "closed"},
+      {"import", "in.txt", "closed/out.dic"},
+  };
+  for (const std::vector<std::string>& command : commands) {
+    SCOPED_TRACE(command.front());
+    // In a child process of its own, as a user the folder's mode keeps out even when the tests
+    // run as root.
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(pipe[0]);
+      if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(99);
+      const ToolRun run = Tool(command);
+      (void)!::write(pipe[1], run.err.data(), run.err.size());
+      ::_exit(run.code);
+    }
+    ::close(pipe[1]);
+    std::string err;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) err.append(buffer, n);
+    ::close(pipe[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 2) << err;
+    EXPECT_NE(err.find("closed"), std::string::npos) << err;
+  }
+  std::filesystem::permissions("closed", std::filesystem::perms::owner_all);
+}
+
+// The conventions of coreutils: --opt=value, -- before a name that looks like an option, -h,
+// --version everywhere, and exit code 2 for every usage error.
+TEST_F(WordToolImport, TheCommandLineFollowsTheUsualConventions) {
+  dir.Write("in.txt", "station\tder Bahnhof\n");
+  dir.Write("-in.txt", "dog\tHund\n");
+  struct LineCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int code;
+    std::string out;  // a part of standard output
+  };
+  const std::vector<LineCase> cases = {
+      {"--opt=value", {"import", "--multi-word=join", "in.txt", "a.dic"}, 0, "wrote 1 pair"},
+      {"--opt value", {"import", "--multi-word", "join", "in.txt", "b.dic"}, 0, "wrote 1 pair"},
+      {"-- ends the options", {"import", "--", "-in.txt", "c.dic"}, 0, "wrote 1 pair"},
+      {"program version", {"--version"}, 0, "verbamesh-words (Verbamesh) "},
+      {"subcommand version", {"export", "--version"}, 0, "verbamesh-words (Verbamesh) "},
+      {"-h", {"-h"}, 0, "Usage: verbamesh-words COMMAND"},
+      {"subcommand -h", {"check", "-h"}, 0, "Usage: verbamesh-words check"},
+      {"unknown option", {"import", "--fast", "in.txt", "d.dic"}, 2, ""},
+      {"option without its value", {"import", "in.txt", "d.dic", "--multi-word"}, 2, ""},
+      {"a value it does not take", {"import", "--multi-word=all", "in.txt", "d.dic"}, 2, ""},
+      {"one name too many", {"export", "a.dic", "b.dic"}, 2, ""},
+      {"an option of another subcommand", {"export", "--json", "a.dic"}, 2, ""},
+  };
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolRun run = Tool(c.arguments);
+    EXPECT_EQ(run.code, c.code) << run.err;
+    EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+    if (c.code == 2) {
+      EXPECT_NE(run.err.find("Usage: verbamesh-words"), std::string::npos) << run.err;
+    }
+  }
+  EXPECT_EQ(Read("c.dic"), "dog - hund\n");
+}
+
+// A file name that is not UTF-8 still gives a JSON document that reads.
+TEST_F(WordToolImport, CheckJsonStaysValidForAnyFileName) {
+  dir.Write("nouns.dic", "cat\n");
+  dir.Write("k\xe4se.dic", "cheese\n");
+  const ToolRun run = Tool({"check", "--json"});
+  EXPECT_EQ(run.code, 1);
+  QJsonParseError error;
+  const QJsonDocument document =
+      QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out;
+  std::set<QString> files;
+  for (const QJsonValue finding : document.object()["findings"].toArray())
+    files.insert(finding["file"].toString());
+  EXPECT_TRUE(files.count("k\\xe4se.dic")) << run.out;
+}
+
 TEST_F(WordToolImport, EverySubcommandHasHelp) {
-  for (const char* command : {"check", "import", "export"}) {
+  for (const char* command : {"check", "import", "export", "letters"}) {
     SCOPED_TRACE(command);
     const ToolRun run = Tool({command, "--help"});
     EXPECT_EQ(run.code, 0);
@@ -340,7 +481,7 @@ TEST_F(WordToolImport, EverySubcommandHasHelp) {
   }
   const ToolRun overview = Tool({"--help"});
   EXPECT_EQ(overview.code, 0);
-  for (const char* command : {"check", "import", "export"})
+  for (const char* command : {"check", "import", "export", "letters"})
     EXPECT_NE(overview.out.find(std::string("  ") + command), std::string::npos);
 }
 

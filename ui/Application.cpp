@@ -4,11 +4,13 @@
 #include <exception>
 
 #include "ui/MessageBox.h"
+#include "ui/Translation.h"
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // On X11 the application's name is the class part of WM_CLASS.
   setApplicationName(DesktopId);
   setDesktopFileName(DesktopId);
+  InstallWindowTranslation(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

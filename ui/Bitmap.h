@@ -17,7 +17,6 @@ class Bitmap {
   // A new size gives a new, white picture; the canvas keeps its font, brush and pen.
   void SetWidth(int width);
   void SetHeight(int height);
-  double DevicePixelRatio() const { return ratio_; }
   // A new ratio gives a new, white picture too.
   void SetDevicePixelRatio(double ratio);
 

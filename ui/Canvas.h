@@ -27,7 +27,6 @@ class Canvas {
 
   const QColor& BrushColour() const { return brush_; }
   void SetBrushColour(const QColor& colour) { brush_ = colour; }
-  const QColor& PenColour() const { return pen_; }
   void SetPenColour(const QColor& colour) { pen_ = colour; }
   QPoint PenPosition() const { return position_; }
 

@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <array>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -31,9 +32,30 @@ QString Decode(const char* page, const char* bytes, qsizetype size) {
   return decoder.decode(QByteArrayView(bytes, size));
 }
 
-QString FromCharsetByte(std::uint8_t charset, std::uint8_t byte) {
-  const char c = static_cast<char>(byte);
-  return Decode(CodePageOfCharset(charset), &c, 1);
+// The characters of the 256 bytes of a code page, made once per page: a decoder is made from the
+// page's name through ICU, which costs more than decoding a whole clue, and the clue list and the
+// grid's letters decode texts hundreds of times a second.
+const std::array<QChar, 256>& CharactersOf(const char* page) {
+  static std::map<std::string, std::array<QChar, 256>> tables;
+  auto found = tables.find(page);
+  if (found == tables.end()) {
+    std::array<QChar, 256> table{};
+    for (int b = 0; b < 256; ++b) {
+      const char c = static_cast<char>(b);
+      const QString one = Decode(page, &c, 1);
+      table[b] = one.size() == 1 ? one[0] : QChar(QChar::ReplacementCharacter);
+    }
+    found = tables.emplace(page, table).first;
+  }
+  return found->second;
+}
+
+QString DecodeByTable(const char* page, const std::string& bytes) {
+  const std::array<QChar, 256>& characters = CharactersOf(page);
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    text[static_cast<qsizetype>(i)] = characters[static_cast<std::uint8_t>(bytes[i])];
+  return text;
 }
 
 }  // namespace
@@ -50,24 +72,29 @@ const char* CodePageOfCharset(std::uint8_t charset) {
   return CharsetCodePages[0].CodePage;
 }
 
-QString FromSystemBytes(const std::string& bytes) {
-  return Decode(SystemCodePage(), bytes.data(), static_cast<qsizetype>(bytes.size()));
+QString FromSystemBytes(const std::string& bytes) { return DecodeByTable(SystemCodePage(), bytes); }
+
+const char* ClueCodePageOf(std::optional<std::uint8_t> clueCharset) {
+  return clueCharset ? CodePageOfCharset(*clueCharset) : SystemCodePage();
+}
+
+namespace {
+const char*& CluePage() {
+  static const char* page = nullptr;
+  return page;
+}
+}  // namespace
+
+void UseClueCodePage(const char* codePage) { CluePage() = codePage; }
+
+const char* ClueCodePage() { return CluePage() ? CluePage() : SystemCodePage(); }
+
+QString FromClueBytes(const std::string& bytes) { return FromCodePageBytes(ClueCodePage(), bytes); }
+
+QString FromCodePageBytes(const char* codePage, const std::string& bytes) {
+  return Decode(codePage, bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 QString FromCharsetBytes(std::uint8_t charset, const std::string& bytes) {
-  // Painting draws rulers and letters hundreds of times a second: no decoder per text.
-  static std::map<std::uint8_t, std::array<QChar, 256>> tables;
-  auto found = tables.find(charset);
-  if (found == tables.end()) {
-    std::array<QChar, 256> table{};
-    for (int b = 0; b < 256; ++b) {
-      const QString one = FromCharsetByte(charset, static_cast<std::uint8_t>(b));
-      table[b] = one.size() == 1 ? one[0] : QChar(QChar::ReplacementCharacter);
-    }
-    found = tables.emplace(charset, table).first;
-  }
-  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-  for (std::size_t i = 0; i < bytes.size(); ++i)
-    text[static_cast<qsizetype>(i)] = found->second[static_cast<std::uint8_t>(bytes[i])];
-  return text;
+  return DecodeByTable(CodePageOfCharset(charset), bytes);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct CharsetCodePage {
@@ -36,8 +37,19 @@ const char* CodePageOfCharset(std::uint8_t charset);
 // The system's single-byte code page, from the user's locale.
 const char* SystemCodePage();
 
-// Byte strings of the window (clues, messages) in the system's code page.
+// Byte strings of the window in the system's code page.
 QString FromSystemBytes(const std::string& bytes);
+
+// The code page of a folder's clues: that of the character set its clues.nor names, or the
+// system's code page when the folder names none.
+const char* ClueCodePageOf(std::optional<std::uint8_t> clueCharset);
+// The clues of the word lists in use are decoded in this code page; the system's until set.
+void UseClueCodePage(const char* codePage);
+const char* ClueCodePage();
+// Clues (and the texts of the window that show them) in the clue code page.
+QString FromClueBytes(const std::string& bytes);
+// Bytes in a code page named as the table names them.
+QString FromCodePageBytes(const char* codePage, const std::string& bytes);
 
 // A byte string drawn in a font character set; each code page is decoded once and then looked up,
 // a byte it has no single character for becoming the replacement character.

@@ -24,6 +24,20 @@ std::map<FaceKey, FontFace>& Faces() {
 
 }  // namespace
 
+// Fontconfig knows Arial and Times New Roman as aliases of the Liberation faces, but not MS Sans
+// Serif: asked for a family it does not know, it gives its default face, which on a system with
+// only the Liberation fonts is Liberation Mono. So every designed face names its stand-in itself.
+const FaceStandIn FaceStandIns[3] = {{"MS Sans Serif", "Liberation Sans"},
+                                     {"Arial", "Liberation Sans"},
+                                     {"Times New Roman", "Liberation Serif"}};
+
+QStringList FamiliesFor(const QString& name) {
+  for (const FaceStandIn& standIn : FaceStandIns)
+    if (name.compare(QLatin1String(standIn.Designed), Qt::CaseInsensitive) == 0)
+      return {name, QString::fromLatin1(standIn.Installed)};
+  return {name};
+}
+
 int PixelsOfPoints(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 FontFace::FontFace(const QFont& font) : font_(font) {
@@ -87,7 +101,8 @@ const FontFace& CanvasFont::Face() const {
     auto& faces = Faces();
     auto found = faces.find({name_, pixels, bold_});
     if (found == faces.end()) {
-      QFont font(name_);
+      QFont font;
+      font.setFamilies(FamiliesFor(name_));
       font.setPixelSize(pixels);
       font.setBold(bold_);
       found = faces.emplace(FaceKey{name_, pixels, bold_}, FontFace(font)).first;

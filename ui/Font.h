@@ -7,10 +7,21 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // Font sizes are points at 96 pixels per inch, so the picture does not depend on the screen.
 int PixelsOfPoints(int points);
+
+// A face the window was designed with and the family of the Liberation fonts, which the game
+// depends on, that takes its place where the system lacks the face itself.
+struct FaceStandIn {
+  const char* Designed;
+  const char* Installed;
+};
+extern const FaceStandIn FaceStandIns[3];
+// The families to ask for in turn: the named one, then its stand-in if it has one.
+QStringList FamiliesFor(const QString& name);
 
 // A text laid out once in one face: its advance and the glyphs to draw, relative to the top-left
 // corner of its box.

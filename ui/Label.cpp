@@ -14,9 +14,11 @@ Label::Label(QWidget* parent) : QLabel(parent) {
   setIndent(0);
 }
 
-void Label::SetCaption(const std::string& caption) {
+void Label::SetCaption(const std::string& caption) { SetCaption(caption, FromClueBytes(caption)); }
+
+void Label::SetCaption(const std::string& caption, const QString& shown) {
   caption_ = caption;
-  setText(FromSystemBytes(caption));
+  setText(shown);
   FitText();
 }
 

@@ -1,4 +1,4 @@
-// A label whose caption is a byte string, shown in the system's code page; it sizes itself to its
+// A label whose caption is a byte string, shown in the clue code page; it sizes itself to its
 // text, growing to the right from its top-left corner.
 #pragma once
 
@@ -12,6 +12,8 @@ class Label : public QLabel {
   explicit Label(QWidget* parent = nullptr);
 
   void SetCaption(const std::string& caption);
+  // The caption kept as given, the text shown instead (its translation).
+  void SetCaption(const std::string& caption, const QString& shown);
   const std::string& Caption() const { return caption_; }
 
  protected:

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "ui/CodePages.h"
+#include "ui/Translation.h"
 
 namespace {
 MessageBoxHandler& Handler() {
@@ -13,6 +14,25 @@ MessageBoxHandler& Handler() {
 }
 }  // namespace
 
+QString ShownBoxText(const std::string& text) {
+  QString whole = TranslatedMessage(text, FromClueBytes(text));
+  if (whole != FromClueBytes(text) || text.find('\n') == std::string::npos) return whole;
+  // A box that lists word pairs under a sentence (the duplicates beyond the twentieth)
+  // translates its sentence, and its pairs stay as the word lists hold them.
+  QStringList lines;
+  std::size_t start = 0;
+  for (std::size_t end = 0; end != std::string::npos; start = end + 1) {
+    end = text.find('\n', start);
+    const std::string line = text.substr(start, end == std::string::npos ? end : end - start);
+    lines << TranslatedMessage(line, FromClueBytes(line));
+  }
+  return lines.join('\n');
+}
+
+QString ShownBoxCaption(const std::string& caption) {
+  return TranslatedMessage(caption, FromSystemBytes(caption));
+}
+
 void SetMessageBoxHandler(MessageBoxHandler handler) { Handler() = std::move(handler); }
 
 void ShowMessageBox(const std::string& text, const std::string& caption) {
@@ -20,7 +40,7 @@ void ShowMessageBox(const std::string& text, const std::string& caption) {
     Handler()(text, caption);
     return;
   }
-  QMessageBox box(QMessageBox::NoIcon, FromSystemBytes(caption), FromSystemBytes(text),
+  QMessageBox box(QMessageBox::NoIcon, ShownBoxCaption(caption), ShownBoxText(text),
                   QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);  // a file name or a word that looks like markup stays as it is
   box.exec();

@@ -7,6 +7,13 @@
 // The application's title, the caption of ShowMessage.
 inline constexpr const char* ApplicationTitle = "Verbamesh";
 
+class QString;
+
+// The text a box shows for the byte-string text: its translation, else the bytes in the clue code
+// page (the duplicate report shows clues); and the caption, translated or in the system's page.
+QString ShownBoxText(const std::string& text);
+QString ShownBoxCaption(const std::string& caption);
+
 // Shows a box with the byte-string text and caption and returns when the player presses OK.
 void ShowMessageBox(const std::string& text, const std::string& caption);
 // A box with the application's title as caption.

@@ -1,7 +1,10 @@
-// The paint box: its persistent image, the repaints that run the paint handler, and the pointer.
+// The paint box: its persistent image, the repaints that run the paint handler, the pointer, the
+// keys and the focus mark.
 #include "ui/PaintSurface.h"
 
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,6 +14,7 @@
 
 #include "ui/Colours.h"
 #include "ui/DevicePixels.h"
+#include "ui/KeyTranslation.h"
 
 namespace {
 
@@ -73,6 +77,38 @@ void PaintSurface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRect(event->rect());
   painter.drawImage(QPointF(0, 0), image_);
+  if (hasFocus() && focusMark_)
+    if (const std::optional<QRect> mark = focusMark_()) DrawFocusMark(painter, *mark);
+}
+
+// A frame just inside the rectangle's outline, magenta around white, which no cell colour of the
+// picture has, so it shows on every cell; it lies on the screen only.
+void PaintSurface::DrawFocusMark(QPainter& painter, const QRect& mark) {
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Colours::Magenta, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawRect(QRectF(mark).adjusted(2, 2, -2, -2));
+  painter.setPen(QPen(Colours::White, 1));
+  painter.drawRect(QRectF(mark).adjusted(3.5, 3.5, -3.5, -3.5));
+}
+
+void PaintSurface::keyPressEvent(QKeyEvent* event) {
+  const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
+  const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+  if (keyDown_ && keyDown_(VirtualKeyCode(event->key(), keypad), shift)) {
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void PaintSurface::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void PaintSurface::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void PaintSurface::showEvent(QShowEvent* event) {

@@ -19,7 +19,7 @@ SortedListBox::SortedListBox(int itemHeight, QWidget* parent) : QListWidget(pare
 }
 
 void SortedListBox::AddItem(const std::string& text) {
-  const QString shown = FromSystemBytes(text);
+  const QString shown = FromClueBytes(text);
   auto* entry = new QListWidgetItem(shown);
   entry->setData(BytesRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
   insertItem(AlphabeticalRow(*this, shown), entry);

@@ -52,7 +52,12 @@ LineReader::OpenResult LineReader::Open(const std::string& name) {
 
 int LineReader::NextByte() {
   while (!ended_) {
+    if (limit_ >= 0 && taken_ >= limit_) {
+      ended_ = true;
+      break;
+    }
     const int c = std::fgetc(file_);
+    ++taken_;
     if (c == EOF) {
       if (std::ferror(file_)) failed_ = true;
       ended_ = true;

@@ -28,6 +28,10 @@ class LineReader {
   // in a C string; the rest of the line is still consumed.
   std::string_view ReadLine();
 
+  // Takes no more than this many bytes of the file (carriage returns and the line feeds
+  // included); what lies beyond is ignored as if the file ended there.
+  void LimitTo(long long bytes) { limit_ = bytes; }
+
   // True once a read failed for another reason than the end of the file.
   bool Failed() const { return failed_; }
 
@@ -45,6 +49,8 @@ class LineReader {
   bool ended_ = false;
   bool failed_ = false;
   int lineFeeds_ = 0;
+  long long taken_ = 0;
+  long long limit_ = -1;  // none
   int pieceLine_ = 0;
   char buffer_[LineBufferSize] = {};
 };

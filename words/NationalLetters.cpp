@@ -14,22 +14,22 @@ namespace {
 bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Reads an optionally signed decimal integer after optional white space. Only the low 8 bits of
-// its value are kept, which also keeps a number of any length free of overflow. Leaves holder
-// unchanged when no digit follows.
-void ReadNumber(std::string_view text, std::uint8_t& holder) {
+void ReadNumber(std::string_view text, std::uint8_t& holder) { ReadCharsetNumber(text, holder); }
+
+}  // namespace
+
+bool ReadCharsetNumber(std::string_view text, std::uint8_t& holder) {
   std::size_t i = 0;
   while (i < text.size() && IsSpace(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (i >= text.size() || !IsDigit(text[i])) return;
+  if (i >= text.size() || !IsDigit(text[i])) return false;
   std::uint8_t value = 0;
   for (; i < text.size() && IsDigit(text[i]); ++i)
     value = static_cast<std::uint8_t>(value * 10 + (text[i] - '0'));
   holder = negative ? static_cast<std::uint8_t>(-value) : value;
+  return true;
 }
-
-}  // namespace
 
 void ReadCharset() {
   LineReader reader;
@@ -38,6 +38,7 @@ void ReadCharset() {
     case LineReader::OpenResult::Unreadable: throw CharsetError("charset.nor cannot be read");
     case LineReader::OpenResult::Opened: break;
   }
+  reader.LimitTo(CharsetReadLimit);
 
   // A first line without a number gives character set 0, which later lines then carry over.
   std::uint8_t number = 0;

@@ -1,11 +1,13 @@
 // The category dialog's window, its listing and its three buttons.
 #include "words/Unit2.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
 
+#include "grid/Translatable.h"
 #include "ui/CheckListBox.h"
 #include "ui/Font.h"
 #include "ui/MessageBox.h"
@@ -22,7 +24,7 @@ constexpr int ClientHeight = 242;
 constexpr int ItemHeight = 13;
 
 QPushButton* MakeButton(QWidget* parent, const char* caption, const QRect& geometry) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  auto* button = new QPushButton(QCoreApplication::translate("Form2", caption), parent);
   button->setGeometry(geometry);
   // Neither Enter nor Esc belongs to a button of its own accord.
   button->setAutoDefault(false);
@@ -36,14 +38,14 @@ TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-  setWindowTitle(QStringLiteral("Select categories"));
+  setWindowTitle(QCoreApplication::translate("Form2", "Select categories"));
   setFixedSize(ClientWidth, ClientHeight);
   setFont(WindowFont().QtFont());
 
   // Created in tab order.
-  Button1 = MakeButton(this, "&OK", {184, 208, 73, 25});
-  Button2 = MakeButton(this, "&All", {8, 208, 75, 25});
-  Button3 = MakeButton(this, "&None", {96, 208, 75, 25});
+  Button1 = MakeButton(this, QT_TRANSLATE_NOOP("Form2", "&OK"), {184, 208, 73, 25});
+  Button2 = MakeButton(this, QT_TRANSLATE_NOOP("Form2", "&All"), {8, 208, 75, 25});
+  Button3 = MakeButton(this, QT_TRANSLATE_NOOP("Form2", "&None"), {96, 208, 75, 25});
   ListBox1 = new CheckListBox(this);
   ListBox1->setGeometry(8, 8, 249, 185);
   ListBox1->SetItemHeight(ItemHeight);
@@ -104,8 +106,10 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm2::TellOfUnlistedFiles(int found) {
-  const std::string text = "Only the first " + std::to_string(ListedCategoryCapacity) + " of the " +
-                           std::to_string(found) + " dictionary files are listed.";
+  const std::string text =
+      WithNumbers(QT_TRANSLATE_NOOP("Messages",
+                                    "Only the first %1 of the %2 dictionary files are listed."),
+                  {ListedCategoryCapacity, found});
   // Told once the dialog is on the screen, over it; not after it has already been closed.
   QTimer::singleShot(0, this, [this, text] {
     if (isVisible()) ShowMessage(text);

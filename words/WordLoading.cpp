@@ -1,19 +1,38 @@
 // Filling the pool at start-up and from the chosen categories.
 #include "words/WordLoading.h"
 
+#include <vector>
+
+#include "grid/Translatable.h"
 #include "words/NationalLetters.h"
 #include "words/WordPool.h"
 
 namespace {
 
-const std::string FileErrorCaption = "File error";
+const std::string FileErrorCaption = QT_TRANSLATE_NOOP("Messages", "File error");
+const std::string DuplicateCaption = QT_TRANSLATE_NOOP("Messages", "Duplicate words");
+
+// The box that stands for every duplicate pair after the first DuplicateBoxLimit, naming the next
+// few of them the way their own boxes would.
+std::string MoreDuplicatesText(long long more, const std::vector<std::string>& next) {
+  std::string text =
+      WithNumbers(QT_TRANSLATE_NOOP("Messages", "Further duplicate pairs: %1. The next of them:"),
+                  {more});
+  for (const std::string& pair : next) text += "\n" + pair;
+  return text;
+}
+
+// What the box of the duplicate pair (i, j) shows: the earlier entry.
+std::string DuplicateText(std::int32_t i) { return WordPool[i].Clue + " - " + WordPool[i].Answer; }
 
 // Told once per load, after its files were read, when the full pool left lines out.
 void ReportOverflow(WordListWindow& window) {
   if (!PoolOverflowed) return;
-  window.ShowMessage("The word pool holds at most " + std::to_string(PoolCapacity) +
-                     " pairs. The first " + std::to_string(PoolCount) +
-                     " were kept and the rest were left out.");
+  window.ShowMessage(
+      WithNumbers(QT_TRANSLATE_NOOP("Messages",
+                                    "The word pool holds at most %1 pairs. The "
+                                    "first %2 were kept and the rest were left out."),
+                  {PoolCapacity, PoolCount}));
 }
 
 // Each load starts from an empty pool and a clear overflow flag.
@@ -26,7 +45,7 @@ void EmptyPool() {
 
 void LoadStartupDictionary(WordListWindow& window) {
   EmptyPool();
-  if (!ReadDictionary("nouns.dic")) window.MessageBox("nouns.dic", FileErrorCaption);
+  if (!ReadDictionary(StartupDictionary)) window.MessageBox(StartupDictionary, FileErrorCaption);
   ReportOverflow(window);
 }
 
@@ -37,7 +56,7 @@ void LoadNationalLetters(WordListWindow& window) {
   try {
     ReadCharset();
   } catch (const std::exception&) {
-    window.ShowMessage("Charset file error!");
+    window.ShowMessage(QT_TRANSLATE_NOOP("Messages", "Charset file error!"));
   }
 }
 
@@ -61,7 +80,15 @@ void ForEachDuplicate(const std::function<void(std::int32_t, std::int32_t)>& vis
 }
 
 void ReportDuplicates(WordListWindow& window) {
-  ForEachDuplicate([&window](std::int32_t i, std::int32_t) {
-    window.MessageBox(WordPool[i].Clue + " - " + WordPool[i].Answer, "Duplicate words");
+  long long found = 0;
+  std::vector<std::string> next;
+  ForEachDuplicate([&](std::int32_t i, std::int32_t) {
+    ++found;
+    if (found <= DuplicateBoxLimit)
+      window.MessageBox(DuplicateText(i), DuplicateCaption);
+    else if (next.size() < DuplicatesNamedAfterLimit)
+      next.push_back(DuplicateText(i));
   });
+  if (found > DuplicateBoxLimit)
+    window.MessageBox(MoreDuplicatesText(found - DuplicateBoxLimit, next), DuplicateCaption);
 }

@@ -2,6 +2,7 @@
 // Button5Click, reaching the window only through a message box and the word-count label.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,6 +16,9 @@ class WordListWindow {
   virtual void ShowMessage(const std::string& text) = 0;
   virtual void SetWordCountCaption(const std::string& text) = 0;
 };
+
+// The word list loaded at start-up.
+inline constexpr const char* StartupDictionary = "nouns.dic";
 
 // nouns.dic into the empty pool; "File error" when it does not open.
 void LoadStartupDictionary(WordListWindow& window);
@@ -34,5 +38,12 @@ void ReloadCategories(WordListWindow& window);
 // order the duplicate report shows them.
 void ForEachDuplicate(const std::function<void(std::int32_t, std::int32_t)>& visit);
 
-// One box "clue - answer" per pair of pool entries with equal answers or equal clues.
+// A box per duplicate pair for the first ones; beyond them a single box counts the rest, so that a
+// list of many equal lines (half a million pairs from a full pool) still lets the player go on.
+inline constexpr long long DuplicateBoxLimit = 20;
+// How many of the pairs beyond the limit that last box names.
+inline constexpr std::size_t DuplicatesNamedAfterLimit = 3;
+
+// One box "clue - answer" per pair of pool entries with equal answers or equal clues, for the
+// first DuplicateBoxLimit pairs; then one box with the number of the others and the next few.
 void ReportDuplicates(WordListWindow& window);

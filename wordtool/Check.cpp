@@ -1,19 +1,28 @@
 // The check: the lines of each file, the pool of the folder and how each builds.
 #include "wordtool/Check.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <optional>
 #include <ostream>
 
+#include "ui/CodePages.h"
 #include "words/CategoryFiles.h"
 #include "words/CategoryListing.h"
+#include "words/ClueCharset.h"
 #include "words/NationalLetters.h"
 #include "words/WordLoading.h"
 #include "words/WordPool.h"
+#include "wordtool/CommandLine.h"
 #include "wordtool/DictionaryScan.h"
+#include "wordtool/ToolError.h"
 #include "wordtool/WorkingFolder.h"
 
 const char* const CheckUsage =
@@ -23,11 +32,13 @@ const char* const CheckUsage =
     "whatever would go wrong in the game: lines it splits, tabs and control bytes, blank lines\n"
     "and lines of one or more than two words, undefined national letters, UTF-8 text, answers\n"
     "that never fit, duplicate words, the pool limit, files the game cannot open or would not\n"
-    "list, and how each file and the folder build at 10, 15 and 20.\n"
+    "list, a folder without nouns.dic, and how each file and the folder build at 10, 15\n"
+    "and 20.\n"
     "Without an argument the current folder is checked.\n"
     "\n"
-    "  --json   the findings and the builds as one JSON object\n"
-    "  --help   this text\n"
+    "  --json       the findings and the builds as one JSON object\n"
+    "  -h, --help   this text\n"
+    "  --version    the version\n"
     "\n"
     "Exit code: 0 nothing would go wrong, 1 something would, 2 a usage error or an argument\n"
     "that cannot be read.\n";
@@ -62,6 +73,13 @@ struct PoolSource {
   int Line;
 };
 
+// A decoded byte that the code page leaves undefined (a C1 control or the replacement character).
+bool HasNoCharacter(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) {
+    return (c.unicode() >= 0x80 && c.unicode() <= 0x9f) || c == QChar::ReplacementCharacter;
+  });
+}
+
 class FolderCheck {
  public:
   FolderCheck(std::string shownFolder, CheckResult& result, long long& budget)
@@ -70,6 +88,12 @@ class FolderCheck {
   // names: relative to the working directory, which is the folder.
   void Run(const std::vector<std::string>& names, bool wholeFolder) {
     ReadLetters();
+    std::error_code error;
+    if (wholeFolder && std::filesystem::symlink_status(StartupDictionary, error).type() ==
+                           std::filesystem::file_type::not_found)
+      Note(FindingKind::NoStartupList, FolderName(), 0,
+           std::string("no ") + StartupDictionary +
+               ", which the game loads at start-up: it starts with a \"File error\" box");
     std::vector<std::string> listed;
     for (const std::string& name : names) {
       const CategoryListing listing = ListingOf(std::filesystem::directory_entry(name));
@@ -104,6 +128,7 @@ class FolderCheck {
   }
 
   void ReadLetters() {
+    UseClueCodePage(ClueCodePageOf(ReadClueCharset()));
     ResetNationalLetterState();
     try {
       ReadCharset();
@@ -115,6 +140,15 @@ class FolderCheck {
 
   void CheckFile(const ScannedDictionary& file, const std::string& shown) {
     for (Finding& finding : LineFindings(file, shown)) result_.Found.push_back(std::move(finding));
+    // Decoded as the game shows clues: a byte the clue code page has no character for. The text
+    // is one view, so that it stays one whole string in the program.
+    constexpr std::string_view undecoded =
+        " holds a byte that the game shows as a box: its code page";
+    for (const ReadPiece& piece : file.Pieces)
+      if (HasNoCharacter(FromClueBytes(piece.Pair.Clue)))
+        Note(FindingKind::HighByte, shown, piece.Line,
+             "the clue " + Quoted(piece.Pair.Clue) + std::string(undecoded) + " " + ClueCodePage() +
+                 " has no letter for it");
     const int pairs = static_cast<int>(file.Pieces.size());
     if (pairs > PoolCapacity)
       Note(FindingKind::TooManyPairs, shown, file.Pieces[PoolCapacity].Line,
@@ -227,52 +261,60 @@ void WriteText(const CheckResult& result, std::ostream& out) {
   out << '\n';
 }
 
-std::string JsonNumber(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  return text;
+// Texts go in as UTF-8 where they are, and a name that is not is shown with its bytes escaped,
+// so the document is always valid.
+QString JsonText(const std::string& text) {
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString decoded =
+      decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+  return decoder.hasError() ? QString::fromStdString(Shown(text)) : decoded;
 }
 
 template <class T>
-std::string JsonOptional(const std::optional<T>& value) {
-  return value ? std::to_string(*value) : "null";
+QJsonValue JsonOptional(const std::optional<T>& value) {
+  return value ? QJsonValue(static_cast<double>(*value)) : QJsonValue(QJsonValue::Null);
+}
+
+// Milliseconds to a thousandth, as the text gives them.
+QJsonValue JsonMilliseconds(const std::optional<long long>& attempts, double rate) {
+  if (!attempts) return QJsonValue(QJsonValue::Null);
+  return std::round(Milliseconds(*attempts, rate) * 1000) / 1000;
 }
 
 void WriteJson(const CheckResult& result, std::ostream& out) {
-  out << "{\n  \"findings\": [";
-  for (std::size_t i = 0; i < result.Found.size(); ++i) {
-    const Finding& f = result.Found[i];
-    out << (i ? "," : "") << "\n    {\"kind\": " << JsonString(NameOf(f.Kind))
-        << ", \"file\": " << JsonString(Shown(f.File)) << ", \"line\": " << f.Line
-        << ", \"message\": " << JsonString(f.Message) << "}";
+  QJsonArray findings;
+  for (const Finding& f : result.Found)
+    findings.append(QJsonObject{{"kind", NameOf(f.Kind)},
+                                {"file", JsonText(f.File)},
+                                {"line", f.Line},
+                                {"message", JsonText(f.Message)}});
+  QJsonArray builds;
+  for (const BuildReport& report : result.Builds) {
+    QJsonArray sizes;
+    for (const SizeTrial& s : report.Trials.Sizes)
+      sizes.append(
+          QJsonObject{{"size", static_cast<int>(s.Size)},
+                      {"verdict", NameOf(s.Verdict)},
+                      {"seeds", TrialSeeds},
+                      {"run", s.Run},
+                      {"finished", s.Finished},
+                      {"median_attempts", JsonOptional(s.MedianAttempts)},
+                      {"p90_attempts", JsonOptional(s.Percentile90Attempts)},
+                      {"median_ms", JsonMilliseconds(s.MedianAttempts, result.AttemptsPerSecond)},
+                      {"p90_ms",
+                       JsonMilliseconds(s.Percentile90Attempts, result.AttemptsPerSecond)},
+                      {"text", JsonText(VerdictLine(s, result.AttemptsPerSecond))}});
+    builds.append(QJsonObject{{"subject", JsonText(report.Subject)},
+                              {"pairs", report.Pairs},
+                              {"attempts", static_cast<double>(report.Trials.Attempts)},
+                              {"sizes", sizes}});
   }
-  out << (result.Found.empty() ? "" : "\n  ") << "],\n  \"builds\": [";
-  for (std::size_t i = 0; i < result.Builds.size(); ++i) {
-    const BuildReport& report = result.Builds[i];
-    out << (i ? "," : "") << "\n    {\"subject\": " << JsonString(Shown(report.Subject))
-        << ", \"pairs\": " << report.Pairs << ", \"attempts\": " << report.Trials.Attempts
-        << ", \"sizes\": [";
-    for (std::size_t k = 0; k < report.Trials.Sizes.size(); ++k) {
-      const SizeTrial& s = report.Trials.Sizes[k];
-      auto ms = [&](const std::optional<long long>& attempts) {
-        return attempts ? JsonNumber(Milliseconds(*attempts, result.AttemptsPerSecond))
-                        : std::string("null");
-      };
-      out << (k ? "," : "") << "\n      {\"size\": " << s.Size
-          << ", \"verdict\": " << JsonString(NameOf(s.Verdict)) << ", \"seeds\": " << TrialSeeds
-          << ", \"run\": " << s.Run << ", \"finished\": " << s.Finished
-          << ", \"median_attempts\": " << JsonOptional(s.MedianAttempts)
-          << ", \"p90_attempts\": " << JsonOptional(s.Percentile90Attempts)
-          << ", \"median_ms\": " << ms(s.MedianAttempts)
-          << ", \"p90_ms\": " << ms(s.Percentile90Attempts)
-          << ", \"text\": " << JsonString(VerdictLine(s, result.AttemptsPerSecond)) << "}";
-    }
-    out << "]}";
-  }
-  out << (result.Builds.empty() ? "" : "\n  ") << "],\n  \"bound_attempts\": " << TrialBound
-      << ",\n  \"budget_attempts\": " << CheckBuildBudget
-      << ",\n  \"attempts_per_second\": " << static_cast<long long>(result.AttemptsPerSecond)
-      << "\n}\n";
+  const QJsonObject document{{"findings", findings},
+                             {"builds", builds},
+                             {"bound_attempts", static_cast<double>(TrialBound)},
+                             {"budget_attempts", static_cast<double>(CheckBuildBudget)},
+                             {"attempts_per_second", std::floor(result.AttemptsPerSecond)}};
+  out << QJsonDocument(document).toJson(QJsonDocument::Indented).toStdString();
 }
 
 }  // namespace
@@ -313,45 +355,24 @@ CheckResult CheckFiles(const std::vector<std::filesystem::path>& files) {
   return result;
 }
 
-int RunCheck(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  bool json = false;
-  std::vector<std::filesystem::path> paths;
-  for (const std::string& argument : arguments) {
-    if (argument == "--help") {
-      out << CheckUsage;
-      return 0;
-    }
-    if (argument == "--json") {
-      json = true;
-    } else if (argument.starts_with("--")) {
-      err << "verbamesh-words check: unknown option " << argument << "\n" << CheckUsage;
-      return 2;
-    } else {
-      paths.emplace_back(argument);
-    }
-  }
+int RunCheck(const std::vector<std::string>& arguments, std::istream& /*in*/, std::ostream& out,
+             std::ostream& /*err*/) {
+  SubcommandLine line(CheckUsage);
+  line.Add({"json", ""});
+  if (!line.Parse(arguments, out)) return 0;
+  const bool json = line.IsSet("json");
+  std::vector<std::filesystem::path> paths(line.Positional().begin(), line.Positional().end());
   if (paths.empty()) paths.emplace_back(".");
   bool folder = false;
   for (const std::filesystem::path& path : paths) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    if (error || !std::filesystem::exists(status)) {
-      err << "verbamesh-words check: " << path.string() << ": no such file or folder\n";
-      return 2;
-    }
+    if (error || !std::filesystem::exists(status))
+      throw ToolError(2, path.string() + ": no such file or folder");
     if (std::filesystem::is_directory(status)) folder = true;
   }
-  if (folder && paths.size() > 1) {
-    err << "verbamesh-words check: give one folder or any number of files\n" << CheckUsage;
-    return 2;
-  }
-  CheckResult result;
-  try {
-    result = folder ? CheckFolder(paths.front()) : CheckFiles(paths);
-  } catch (const std::filesystem::filesystem_error& error) {
-    err << "verbamesh-words check: " << error.what() << "\n";
-    return 2;
-  }
+  if (folder && paths.size() > 1) line.Refuse("give one folder or any number of files");
+  const CheckResult result = folder ? CheckFolder(paths.front()) : CheckFiles(paths);
   if (json)
     WriteJson(result, out);
   else

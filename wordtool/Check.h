@@ -28,6 +28,7 @@ CheckResult CheckFolder(const std::filesystem::path& folder);
 CheckResult CheckFiles(const std::vector<std::filesystem::path>& files);
 
 // The command: arguments after "check"; returns the exit code.
-int RunCheck(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+int RunCheck(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+             std::ostream& err);
 
 extern const char* const CheckUsage;

@@ -131,6 +131,23 @@ bool IsBlankTail(std::string_view bytes) {
   return bytes.find_first_not_of(std::string_view("\r\n\x1a", 3)) == std::string_view::npos;
 }
 
+// A name as the shell reads it back: quoted unless it is plain.
+std::string ShellWord(const std::string& word) {
+  if (!word.empty() &&
+      word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                             "0123456789._/-+") == std::string::npos &&
+      word[0] != '-')
+    return word;
+  std::string quoted = "'";
+  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// The import writes through a temporary file and leaves the file alone when it refuses.
+std::string ConvertInPlaceCommand(const std::string& file) {
+  return "verbamesh-words import --force " + ShellWord(file) + " " + ShellWord(file);
+}
+
 void Utf8Findings(std::string_view bytes, const std::string& file, Findings& found) {
   const auto high = std::find_if(bytes.begin(), bytes.end(),
                                  [](char c) { return static_cast<unsigned char>(c) >= 128; });
@@ -142,11 +159,8 @@ void Utf8Findings(std::string_view bytes, const std::string& file, Findings& fou
   const int line = 1 + static_cast<int>(std::count(bytes.begin(), high, '\n'));
   found.push_back({FindingKind::Utf8Text, file, line,
                    "the file looks like UTF-8, which the game shows as two odd characters for "
-                   "each letter beyond a to z; convert it with: mv " +
-                       file + " " + file +
-                       ".txt && verbamesh-words "
-                       "import " +
-                       file + ".txt " + file});
+                   "each letter beyond a to z; convert it in place with: " +
+                       ConvertInPlaceCommand(file)});
 }
 
 }  // namespace

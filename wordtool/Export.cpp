@@ -6,7 +6,10 @@
 
 #include "ui/CodePages.h"
 #include "words/NationalLetters.h"
+#include "wordtool/ClueText.h"
+#include "wordtool/CommandLine.h"
 #include "wordtool/DictionaryScan.h"
+#include "wordtool/ToolError.h"
 #include "wordtool/WorkingFolder.h"
 
 const char* const ExportUsage =
@@ -16,40 +19,35 @@ const char* const ExportUsage =
     "national letters decoded through the charset.nor beside the file and the clues through\n"
     "the system's code page, as the game shows them. Import of the export gives the file back.\n"
     "\n"
-    "  --help   this text\n"
+    "  -h, --help   this text\n"
+    "  --version    the version\n"
     "\n"
     "Exit code: 0 written, 1 an answer holds a letter charset.nor does not define (written\n"
     "as U+FFFD), 2 a usage error or a file that cannot be read.\n";
 
-int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  if (arguments.size() == 1 && arguments[0] == "--help") {
-    out << ExportUsage;
-    return 0;
-  }
-  if (arguments.size() != 1 || arguments[0].starts_with("--")) {
-    err << "verbamesh-words export: give one FILE.dic\n" << ExportUsage;
-    return 2;
-  }
-  const std::filesystem::path file(arguments[0]);
+int RunExport(const std::vector<std::string>& arguments, std::istream& /*in*/, std::ostream& out,
+              std::ostream& err) {
+  SubcommandLine line(ExportUsage);
+  if (!line.Parse(arguments, out)) return 0;
+  if (line.Positional().size() != 1) line.Refuse("give one FILE.dic");
+  const std::filesystem::path file(line.Positional().front());
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
   std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) {
-    err << "verbamesh-words export: " << file.string() << " cannot be read\n";
-    return 2;
-  }
+  if (!std::filesystem::is_directory(folder, error))
+    throw ToolError(2, file.string() + " cannot be read");
+  const std::filesystem::path where = std::filesystem::absolute(folder, error);
   WorkingFolder inside(folder);
   ResetNationalLetterState();
   try {
     ReadCharset();
   } catch (const CharsetError& charsetError) {
-    err << "verbamesh-words export: " << charsetError.what() << "\n";
-    return 2;
+    throw ToolError(2, (folder / "charset.nor").string() + ": " + charsetError.what());
   }
   const ScannedDictionary scanned = ScanDictionary(file.filename().string());
-  if (scanned.Open != LineReader::OpenResult::Opened) {
-    err << "verbamesh-words export: " << file.string() << " cannot be read\n";
-    return 2;
-  }
+  if (scanned.Open != LineReader::OpenResult::Opened)
+    throw ToolError(2, file.string() + " cannot be read");
+  // The folder's clue code page, read once for the whole file.
+  const char* const cluePage = CluePageOf(where);
   int code = 0;
   for (const ReadPiece& piece : scanned.Pieces) {
     QString answer;
@@ -64,7 +62,8 @@ int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std:
       }
       answer += FromCharsetBytes(FontCharset, std::string(1, static_cast<char>(shown))).toLower();
     }
-    out << FromSystemBytes(piece.Pair.Clue).toStdString() << '\t' << answer.toStdString() << '\n';
+    out << FromCodePageBytes(cluePage, piece.Pair.Clue).toStdString() << '\t'
+        << answer.toStdString() << '\n';
   }
   return code;
 }

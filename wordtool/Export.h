@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
-int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+int RunExport(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+              std::ostream& err);
 
 extern const char* const ExportUsage;

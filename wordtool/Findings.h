@@ -25,6 +25,7 @@ enum class FindingKind {
   Unreadable,
   NotListed,
   CharsetUnreadable,
+  NoStartupList,
   TooFewPairs,
   SlowBuild,
 };
@@ -34,7 +35,7 @@ struct FindingKindName {
   const char* Name;  // as --json writes it
 };
 
-inline constexpr std::array<FindingKindName, 20> FindingKindNames = {{
+inline constexpr std::array<FindingKindName, 21> FindingKindNames = {{
     {FindingKind::LongLine, "long-line"},
     {FindingKind::Tab, "tab"},
     {FindingKind::CarriageReturn, "carriage-return"},
@@ -53,6 +54,7 @@ inline constexpr std::array<FindingKindName, 20> FindingKindNames = {{
     {FindingKind::Unreadable, "unreadable"},
     {FindingKind::NotListed, "not-listed"},
     {FindingKind::CharsetUnreadable, "charset-unreadable"},
+    {FindingKind::NoStartupList, "no-nouns"},
     {FindingKind::TooFewPairs, "too-few-pairs"},
     {FindingKind::SlowBuild, "slow-build"},
 }};
@@ -74,6 +76,3 @@ std::string Shown(std::string_view bytes);
 
 // "'text'" with the bytes shown as above.
 std::string Quoted(std::string_view bytes);
-
-// A JSON string literal of ASCII or UTF-8 text.
-std::string JsonString(std::string_view text);

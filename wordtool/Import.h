@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
-int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+int RunImport(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+              std::ostream& err);
 
 extern const char* const ImportUsage;

@@ -1,13 +1,21 @@
-// Splitting the input into clues and answers: by tab, by comma, by " - ", or from KVTML.
+// Splitting the input into clues and answers: by tab, comma or another separator, by a dash
+// between spaces, or from KVTML.
 #include "wordtool/ImportSource.h"
 
-#include <QStringDecoder>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <vector>
+
+#include "wordtool/MarkupText.h"
+#include "wordtool/SeparatedText.h"
+#include "wordtool/ToolError.h"
 
 namespace {
 
@@ -24,85 +32,208 @@ constexpr std::array<FormatName, 5> FormatNames = {{
     {SourceFormat::Kvtml, "kvtml"},
 }};
 
-// A CSV line split into its fields; quoted fields may hold commas and doubled quotes. False when
-// a quote is not closed on the line.
-bool CsvFields(const QString& line, QStringList& fields) {
-  fields.clear();
-  QString field;
-  bool quoted = false;
-  for (qsizetype i = 0; i < line.size(); ++i) {
-    const QChar c = line[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-        field += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        field += c;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      fields << field;
-      field.clear();
-    } else {
-      field += c;
-    }
-  }
-  fields << field;
-  return !quoted;
+// A hyphen, an en dash or an em dash between spaces separates term and definition.
+constexpr std::array<char16_t, 3> Dashes = {u'-', 0x2013, 0x2014};
+
+// The first " - " (or en or em dash) of a line: its position; -1 when there is none.
+qsizetype DashAt(const QString& line) {
+  for (qsizetype i = 1; i + 1 < line.size(); ++i)
+    if (line[i - 1] == ' ' && line[i + 1] == ' ' &&
+        std::find(Dashes.begin(), Dashes.end(), line[i].unicode()) != Dashes.end())
+      return i - 1;
+  return -1;
 }
 
-// The format of a text by its first line that holds anything.
-SourceFormat GuessTextFormat(const QStringList& lines) {
-  for (const QString& line : lines) {
-    if (line.trimmed().isEmpty()) continue;
-    if (line.contains('\t')) return SourceFormat::Tab;
-    if (line.contains(" - ")) return SourceFormat::Dash;
-    if (line.contains(',')) return SourceFormat::Csv;
-    return SourceFormat::Automatic;  // none of them
-  }
-  return SourceFormat::Tab;
+// How a text input is split: by a separator, or at a dash.
+struct TextLayout {
+  SourceFormat Format = SourceFormat::Automatic;
+  QChar Separator;
+};
+
+// Flash-card exports open with lines such as "#separator:tab" and "#html:false".
+bool IsHeaderLine(const QString& line) {
+  if (!line.startsWith('#')) return false;
+  const qsizetype colon = line.indexOf(':');
+  if (colon < 2) return false;
+  for (qsizetype i = 1; i < colon; ++i)
+    if (!line[i].isLetter() && line[i] != ' ' && line[i] != '_') return false;
+  return true;
 }
 
-SourceText ReadLines(const QString& text, SourceFormat format) {
-  SourceText source;
-  QStringList lines = text.split('\n');
-  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-  if (format == SourceFormat::Automatic) format = GuessTextFormat(lines);
-  for (qsizetype k = 0; k < lines.size(); ++k) {
-    const int number = static_cast<int>(k + 1);
-    QString line = lines[k];
-    if (line.endsWith('\r')) line.chop(1);
-    if (line.trimmed().isEmpty()) continue;
-    QStringList fields;
-    switch (format) {
-      case SourceFormat::Tab: fields = line.split('\t'); break;
-      case SourceFormat::Dash: {
-        const qsizetype at = line.indexOf(" - ");
-        if (at >= 0)
-          fields = {line.left(at), line.mid(at + 3)};
-        else
-          fields = {line};
-        break;
-      }
-      case SourceFormat::Csv:
-        if (!CsvFields(line, fields)) {
-          source.Refused.push_back({number, "a quote that is not closed"});
-          continue;
-        }
-        break;
-      default:
-        source.Refused.push_back({number, "no tab, comma or \" - \" between clue and answer"});
-        continue;
+// The separator a "#separator:" line names: by its name, or the character itself.
+QChar SeparatorNamed(const QString& value) {
+  const QString name = value.trimmed().toLower();
+  if (name == "tab") return '\t';
+  if (name == "comma") return ',';
+  if (name == "semicolon") return ';';
+  if (name == "pipe") return '|';
+  if (name == "space") return ' ';
+  return value.size() == 1 ? value[0] : QChar();
+}
+
+TextLayout GuessLayout(const QString& line) {
+  if (line.contains('\t')) return {SourceFormat::Tab, '\t'};
+  if (DashAt(line) >= 0) return {SourceFormat::Dash, {}};
+  if (line.contains(';') && !line.contains(',')) return {SourceFormat::Csv, ';'};
+  if (line.contains(',')) return {SourceFormat::Csv, ','};
+  return {};
+}
+
+// Excel's first line "sep=;" names the separator.
+bool IsSeparatorLine(const QString& line) { return line.size() == 5 && line.startsWith("sep="); }
+
+// A first row whose first two cells with text name languages or their codes names the columns
+// (a column of notes may follow); the user may say otherwise.
+bool IsHeaderRow(const SeparatedRow& row, HeaderRow header) {
+  if (header != HeaderRow::Guess) return header == HeaderRow::Yes;
+  int names = 0;
+  for (const QString& cell : row.Fields) {
+    if (cell.trimmed().isEmpty()) continue;
+    if (!NamesALanguage(cell.trimmed())) return false;
+    if (++names == 2) return true;
+  }
+  return false;
+}
+
+// The column a --columns entry names: a number from 1 or a name of the header row; -1 for none.
+qsizetype ColumnNamed(const QString& entry, const QStringList& header) {
+  bool number = false;
+  const int column = entry.toInt(&number);
+  if (number) return column >= 1 ? column - 1 : -1;
+  for (qsizetype k = 0; k < header.size(); ++k)
+    if (header[k].trimmed().compare(entry.trimmed(), Qt::CaseInsensitive) == 0) return k;
+  return -1;
+}
+
+std::string ColumnList(const std::vector<qsizetype>& columns) {
+  std::string text;
+  for (std::size_t k = 0; k < columns.size(); ++k)
+    text += (k == 0                    ? ""
+             : k + 1 == columns.size() ? " and "
+                                       : ", ") +
+            std::to_string(columns[k] + 1);
+  return text;
+}
+
+// The rows of separated text into pairs: the header row skipped, the clue and the answer from
+// the columns named, or else from the first two columns that hold anything.
+void ReadRows(const std::vector<SeparatedRow>& rows, const SourceOptions& options,
+              SourceText& source) {
+  std::size_t first = 0;
+  QStringList header;
+  if (!rows.empty() && !rows[0].Unclosed && IsHeaderRow(rows[0], options.Header)) {
+    header = rows[0].Fields;
+    first = 1;
+    source.Notices.push_back("line " + std::to_string(rows[0].Line) +
+                             ": skipped the header row \"" + header.join(", ").toStdString() +
+                             "\" (--header no reads it as a pair)");
+  }
+  std::vector<qsizetype> chosen;
+  if (!options.Columns.isEmpty()) {
+    for (const QString& entry : options.Columns) {
+      const qsizetype column = ColumnNamed(entry, header);
+      if (column < 0)
+        throw ToolError(2, "--columns: no column " + entry.toStdString() +
+                               (header.isEmpty() ? " (a name needs a header row)" : ""));
+      chosen.push_back(column);
     }
-    if (fields.size() != 2) {
-      source.Refused.push_back({number, fields.size() < 2 ? "no answer" : "more than two columns"});
+  } else {
+    std::vector<qsizetype> filled;
+    for (std::size_t k = first; k < rows.size(); ++k)
+      for (qsizetype c = 0; c < rows[k].Fields.size(); ++c)
+        if (!rows[k].Fields[c].trimmed().isEmpty() &&
+            std::find(filled.begin(), filled.end(), c) == filled.end())
+          filled.push_back(c);
+    std::sort(filled.begin(), filled.end());
+    if (filled.size() >= 2)
+      chosen.assign(filled.begin(), filled.begin() + 2);
+    else
+      chosen = {0, 1};
+    if (filled.size() > 2 || chosen[0] != 0 || chosen[1] != 1)
+      source.Notices.push_back(
+          "took the clues from column " + std::to_string(chosen[0] + 1) +
+          " and the answers from column " + std::to_string(chosen[1] + 1) +
+          (filled.size() > 2
+               ? std::string(filled.size() > 3 ? "; left out columns " : "; left out column ") +
+                     ColumnList({filled.begin() + 2, filled.end()})
+               : std::string()) +
+          " (--columns chooses)");
+  }
+  for (std::size_t k = first; k < rows.size(); ++k) {
+    const SeparatedRow& row = rows[k];
+    if (row.Unclosed) {
+      source.Refused.push_back({row.Line, "a quote that is not closed"});
       continue;
     }
-    source.Pairs.push_back({number, fields[0].trimmed(), fields[1].trimmed()});
+    if (row.Fields.size() == 1) {
+      source.Refused.push_back({row.Line, "no tab, comma or \" - \" between clue and answer"});
+      continue;
+    }
+    auto cell = [&](qsizetype c) {
+      return c < row.Fields.size() ? row.Fields[c] : QString();
+    };
+    source.Pairs.push_back({row.Line, cell(chosen[0]), cell(chosen[1])});
   }
+}
+
+SourceText ReadText(const QString& whole, const SourceOptions& options) {
+  const SourceFormat format = options.Format;
+  const QChar delimiter = options.Delimiter;
+  SourceText source;
+  // Header lines at the top, which the line numbers still count.
+  const std::vector<std::pair<int, QString>> lines = TextLines(whole);
+  TextLayout layout;
+  std::size_t first = 0;
+  for (; first < lines.size() &&
+         (IsHeaderLine(lines[first].second) || (first == 0 && IsSeparatorLine(lines[0].second)));
+       ++first) {
+    const QString& line = lines[first].second;
+    // A separator it does not know is left to the guess.
+    if (line.startsWith("#separator:", Qt::CaseInsensitive) &&
+        !SeparatorNamed(line.mid(11)).isNull())
+      layout = {SourceFormat::Csv, SeparatorNamed(line.mid(11))};
+    if (IsSeparatorLine(line)) layout = {SourceFormat::Csv, line[4]};
+  }
+  const int headerLines = first == 0 ? 0 : lines[first - 1].first;
+  qsizetype offset = 0;
+  for (int ends = 0; ends < headerLines && offset < whole.size(); ++offset)
+    if (whole[offset] == '\n' || (whole[offset] == '\r' && whole.mid(offset, 2) != "\r\n")) ++ends;
+  const QString text = whole.mid(offset);
+  if (format == SourceFormat::Tab) layout = {format, '\t'};
+  if (format == SourceFormat::Csv)
+    layout = {format, layout.Separator.isNull() ? QChar(',') : layout.Separator};
+  if (format == SourceFormat::Dash) layout = {format, {}};
+  if (!delimiter.isNull()) layout = {SourceFormat::Csv, delimiter};
+  if (layout.Format == SourceFormat::Automatic)
+    for (std::size_t k = first; k < lines.size(); ++k)
+      if (!lines[k].second.trimmed().isEmpty()) {
+        layout = GuessLayout(lines[k].second);
+        break;
+      }
+  if (layout.Format == SourceFormat::Automatic) layout = {SourceFormat::Tab, '\t'};
+
+  if (layout.Format == SourceFormat::Dash) {
+    for (std::size_t k = first; k < lines.size(); ++k) {
+      const auto& [number, line] = lines[k];
+      if (line.trimmed().isEmpty()) continue;
+      const qsizetype at = DashAt(line);
+      if (at < 0)
+        source.Refused.push_back({number, "no tab, comma or \" - \" between clue and answer"});
+      else
+        source.Pairs.push_back({number, line.left(at), line.mid(at + 3)});
+    }
+    return source;
+  }
+  std::vector<SeparatedRow> rows;
+  for (SeparatedRow& row : SeparatedRows(text, layout.Separator)) {
+    row.Line += headerLines;
+    while (!row.Fields.isEmpty() && row.Fields.back().trimmed().isEmpty() && !row.Unclosed &&
+           row.Fields.size() > 2)
+      row.Fields.removeLast();
+    if (row.Fields.size() == 1 && row.Fields[0].trimmed().isEmpty() && !row.Unclosed) continue;
+    rows.push_back(std::move(row));
+  }
+  ReadRows(rows, options, source);
   return source;
 }
 
@@ -130,15 +261,19 @@ class ElementPath {
 };
 
 // Lessons hold entries too, but only as references: the pairs are the entries of <entries>,
-// each text the one directly in a translation.
+// each text the one directly in a translation. An entry that lacks either text is an unfinished
+// row of the vocabulary program, passed over as a blank line is.
 SourceText ReadKvtml(const QString& text, const SourceOptions& options) {
   SourceText source;
+  const QString clueLanguage = options.ClueLanguage.isEmpty() ? "0" : options.ClueLanguage;
+  const QString answerLanguage = options.AnswerLanguage.isEmpty() ? "1" : options.AnswerLanguage;
   QXmlStreamReader xml(text);
   std::map<QString, QString> localeOfId;
   ElementPath path;
   QString identifier, translation;
   Translations entry;
   int entryLine = 0;
+  int unfinished = 0;
   auto idOf = [&](const QString& language) {
     if (localeOfId.count(language)) return language;
     for (const auto& [id, locale] : localeOfId)
@@ -170,39 +305,64 @@ SourceText ReadKvtml(const QString& text, const SourceOptions& options) {
     } else if (xml.isEndElement()) {
       path.Leave();
       if (xml.name() != u"entry" || !path.EndsWith({u"entries"})) continue;
-      const auto clue = entry.find(idOf(options.ClueLanguage));
-      const auto answer = entry.find(idOf(options.AnswerLanguage));
+      const auto clue = entry.find(idOf(clueLanguage));
+      const auto answer = entry.find(idOf(answerLanguage));
       const bool hasClue = clue != entry.end() && !clue->second.isEmpty();
       const bool hasAnswer = answer != entry.end() && !answer->second.isEmpty();
       if (!hasClue || !hasAnswer) {
-        source.Refused.push_back(
-            {entryLine,
-             "the entry has no text in language " +
-                 (hasClue ? options.AnswerLanguage : options.ClueLanguage).toStdString()});
+        ++unfinished;
         continue;
       }
       source.Pairs.push_back({entryLine, clue->second, answer->second});
     }
   }
-  if (xml.hasError()) {
-    source.Error = "not a KVTML document: " + xml.errorString().toStdString() + " at line " +
-                   std::to_string(xml.lineNumber());
-    return source;
-  }
-  for (const QString& language : {options.ClueLanguage, options.AnswerLanguage}) {
+  if (xml.hasError())
+    throw ToolError(2, "not a KVTML document: " + xml.errorString().toStdString() + " at line " +
+                           std::to_string(xml.lineNumber()));
+  for (const QString& language : {clueLanguage, answerLanguage}) {
     if (!idOf(language).isEmpty()) continue;
     std::string languages;
     for (const auto& [id, locale] : localeOfId)
       languages += (languages.empty() ? "" : ", ") + id.toStdString() +
                    (locale.isEmpty() ? "" : " (" + locale.toStdString() + ")");
-    source.Error = "the document has no language " + language.toStdString() +
-                   "; its languages: " + (languages.empty() ? "none" : languages);
-    return source;
+    throw ToolError(2, "the document has no language " + language.toStdString() +
+                           "; its languages: " + (languages.empty() ? "none" : languages));
   }
+  source.AnswerLocale = localeOfId[idOf(answerLanguage)];
+  if (unfinished)
+    source.Notices.push_back("skipped " + std::to_string(unfinished) +
+                             (unfinished == 1 ? " entry" : " entries") +
+                             " without both a clue and an answer");
   return source;
 }
 
+// Only an XML document is KVTML: a declaration or a kvtml root element, not any text that opens
+// with a tag.
+bool IsXmlDocument(const QString& text) {
+  const QString start = text.trimmed().left(64);
+  return start.startsWith("<?xml") || start.startsWith("<kvtml") ||
+         start.startsWith("<!DOCTYPE kvtml");
+}
+
 }  // namespace
+
+bool NamesALanguage(const QString& cell) {
+  static const std::set<QString> names = [] {
+    std::set<QString> all;
+    for (int k = 2; k <= static_cast<int>(QLocale::LastLanguage); ++k) {
+      const auto language = static_cast<QLocale::Language>(k);
+      all.insert(QLocale::languageToString(language).toLower());
+      all.insert(QLocale(language).nativeLanguageName().toLower());
+    }
+    all.erase(QString());
+    return all;
+  }();
+  const QString lower = cell.toLower();
+  if (names.count(lower)) return true;
+  static const QRegularExpression code("^([a-z]{2,3})([_-][a-z]{2})?$");
+  const QRegularExpressionMatch match = code.match(lower);
+  return match.hasMatch() && QLocale::codeToLanguage(match.captured(1)) != QLocale::AnyLanguage;
+}
 
 bool FormatNamed(const std::string& name, SourceFormat& format) {
   for (const FormatName& entry : FormatNames)
@@ -213,20 +373,16 @@ bool FormatNamed(const std::string& name, SourceFormat& format) {
   return false;
 }
 
-SourceText ReadSource(const std::string& name, const std::string& bytes,
-                      const SourceOptions& options) {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  if (decoder.hasError()) {
-    SourceText source;
-    source.Error = "not UTF-8 text";
-    return source;
-  }
-  if (text.startsWith(QChar(0xfeff))) text.remove(0, 1);  // a byte-order mark
+SourceText ReadSource(const std::string& name, const QString& text, const SourceOptions& options) {
   SourceFormat format = options.Format;
-  if (format == SourceFormat::Automatic &&
-      (name.ends_with(".kvtml") || text.trimmed().startsWith('<')))
+  if (format == SourceFormat::Automatic && (name.ends_with(".kvtml") || IsXmlDocument(text)))
     format = SourceFormat::Kvtml;
-  if (format == SourceFormat::Kvtml) return ReadKvtml(text, options);
-  return ReadLines(text, format);
+  SourceText source =
+      format == SourceFormat::Kvtml ? ReadKvtml(text, options) : ReadText(text, options);
+  if (format != SourceFormat::Kvtml) source.AnswerLocale = options.AnswerLanguage;
+  for (SourcePair& pair : source.Pairs) {
+    pair.Clue = PlainText(pair.Clue).trimmed();
+    pair.Answer = PlainText(pair.Answer).trimmed();
+  }
+  return source;
 }

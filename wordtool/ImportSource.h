@@ -1,7 +1,9 @@
-// The pairs of an import's input: UTF-8 text of one pair a line, or a KVTML vocabulary document.
+// The pairs of an import's input: text of one pair a line (separated fields or "clue - answer"),
+// or a KVTML vocabulary document.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -18,21 +20,31 @@ struct Refusal {
 
 enum class SourceFormat { Automatic, Tab, Csv, Dash, Kvtml };
 
+enum class HeaderRow { Guess, Yes, No };
+
 struct SourceOptions {
   SourceFormat Format = SourceFormat::Automatic;
-  QString ClueLanguage = "0";  // KVTML: an identifier's id or its locale
-  QString AnswerLanguage = "1";
+  QString ClueLanguage;    // KVTML: an identifier's id or its locale; empty: the first (0)
+  QString AnswerLanguage;  // KVTML: the same, empty: the second (1); text: the answers' locale
+  QChar Delimiter;         // the separator of the fields, when the user names it
+  HeaderRow Header = HeaderRow::Guess;  // whether the first row of separated text names columns
+  QStringList Columns;  // the clue's and the answer's column: numbers from 1 or header names
 };
 
 struct SourceText {
   std::vector<SourcePair> Pairs;
-  std::vector<Refusal> Refused;  // lines that give no pair
-  std::string Error;             // set when the input cannot be read at all
+  std::vector<Refusal> Refused;      // lines that give no pair
+  std::vector<std::string> Notices;  // what was passed over, said once each
+  QString AnswerLocale;              // the language the answers are written in, when known
 };
 
 // The format's name as --format takes it; false for an unknown one.
 bool FormatNamed(const std::string& name, SourceFormat& format);
 
-// Reads the input's bytes; name says whether it is a .kvtml file when the format is automatic.
-SourceText ReadSource(const std::string& name, const std::string& bytes,
-                      const SourceOptions& options);
+// True for a cell that names a language, as a header row does: "English", "Deutsch", "fr",
+// "pl_PL".
+bool NamesALanguage(const QString& cell);
+
+// Reads the input's text; name says whether it is a .kvtml file when the format is automatic.
+// Throws ToolError when the input cannot be read at all.
+SourceText ReadSource(const std::string& name, const QString& text, const SourceOptions& options);

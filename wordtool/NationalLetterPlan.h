@@ -17,8 +17,7 @@ struct ExistingCharset {
 };
 
 struct LetterUse {
-  QChar Letter;   // lower case
-  int FirstLine;  // of the input
+  QChar Letter;  // lower case
 };
 
 struct LetterPlan {

@@ -1,6 +1,8 @@
 // A temporary file beside the target, renamed over it once complete.
 #include "wordtool/SafeWrite.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,9 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "wordtool/ToolError.h"
+
 namespace {
 
-std::string Failure(const std::string& what) { return what + ": " + std::strerror(errno); }
+ToolError Failure(const std::string& what) { return {2, what + ": " + std::strerror(errno)}; }
 
 bool WriteAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
@@ -35,13 +39,25 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-std::string WriteThroughTemporary(const std::filesystem::path& target, const std::string& bytes,
-                                  bool replace) {
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+void ReplaceFile(const std::filesystem::path& target, const std::string& bytes) {
+  QSaveFile file(QFile::decodeName(QByteArray::fromStdString(target.string())));
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+          static_cast<qint64>(bytes.size()) ||
+      !file.commit())
+    throw ToolError(2, "cannot write " + target.string() + ": " + file.errorString().toStdString());
+}
+
+StagedFile::StagedFile(std::filesystem::path target, const std::string& bytes)
+    : target_(std::move(target)) {
+  const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
+  temporary_ = (folder / ("." + target_.filename().string() + ".XXXXXX")).string();
   // mkstemp opens with O_CREAT | O_EXCL: a name that exists, a link among them, is never opened.
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return Failure("cannot create a temporary file in " + folder.string());
+  const int fd = ::mkstemp(temporary_.data());
+  if (fd < 0) {
+    committed_ = true;  // nothing to remove
+    throw Failure("cannot create a temporary file in " + folder.string());
+  }
   const mode_t mask = ::umask(0);
   ::umask(mask);
   const bool written = ::fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -49,18 +65,23 @@ std::string WriteThroughTemporary(const std::filesystem::path& target, const std
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
     if (!written) errno = writeErrno;
-    std::string failure = Failure("cannot write " + temporary);
-    ::unlink(temporary.c_str());
-    return failure;
+    ToolError failure = Failure("cannot write " + temporary_);
+    ::unlink(temporary_.c_str());
+    committed_ = true;
+    throw failure;
   }
-  const bool renamed = replace ? std::rename(temporary.c_str(), target.c_str()) == 0
-                               : RenameNoReplace(temporary, target.string());
+}
+
+StagedFile::~StagedFile() {
+  if (!committed_) ::unlink(temporary_.c_str());
+}
+
+void StagedFile::Commit(bool replace) {
+  const bool renamed = replace ? std::rename(temporary_.c_str(), target_.c_str()) == 0
+                               : RenameNoReplace(temporary_, target_.string());
   if (!renamed) {
-    std::string failure = errno == EEXIST
-                              ? target.string() + " exists; --force replaces it"
-                              : Failure("cannot rename " + temporary + " to " + target.string());
-    ::unlink(temporary.c_str());
-    return failure;
+    if (errno == EEXIST) throw ToolError(1, target_.string() + " exists; --force replaces it");
+    throw Failure("cannot rename " + temporary_ + " to " + target_.string());
   }
-  return {};
+  committed_ = true;
 }

@@ -6,5 +6,6 @@
 #include <vector>
 
 // Returns the exit code: 0 nothing wrong, 1 something would go wrong or was refused, 2 a usage
-// error or an argument that cannot be read.
-int RunWordTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// error or an argument that cannot be read. No exception leaves it. in is standard input.
+int RunWordTool(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+                std::ostream& err);

@@ -3,12 +3,19 @@
 #pragma once
 
 #include <filesystem>
+#include <system_error>
+
+#include "wordtool/ToolError.h"
 
 class WorkingFolder {
  public:
-  explicit WorkingFolder(const std::filesystem::path& folder)
-      : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(folder);
+  // Throws ToolError when the folder cannot be entered (a folder the user may not enter).
+  explicit WorkingFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    previous_ = std::filesystem::current_path(error);
+    if (!error) std::filesystem::current_path(folder, error);
+    if (error)
+      throw ToolError(2, folder.string() + ": cannot enter the folder: " + error.message());
   }
   ~WorkingFolder() {
     std::error_code error;

@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Files an installation holds, relative to its prefix; sourced by the packaging tests.
-# Sets pairs (the folders of data/pairs.tsv), shipped_data (their files, as PAIR/NAME) and
-# expected_files from the data folder given as $1 and the names in required_data.
+# Sets pairs (the folders of data/pairs.tsv), shipped_data (their files, as PAIR/NAME),
+# window_catalogues (translations/NAME.qm), expected_files and debian_files from the data folder given
+# as $1 and the names in required_data.
 
 data_dir=$1
 problems=0
@@ -20,10 +21,13 @@ expected_files=(
   share/icons/hicolor/64x64/apps/org.verbamesh.Verbamesh.png
   share/man/man6/verbamesh.6.gz
   share/man/man1/verbamesh-words.1.gz
+  share/verbamesh/pairs.tsv
+)
+# What the Debian package holds besides, and a plain installation does not.
+debian_files=(
   share/doc/verbamesh/copyright
   share/doc/verbamesh/changelog.gz
   share/lintian/overrides/verbamesh
-  share/verbamesh/pairs.tsv
 )
 
 pairs=()
@@ -31,10 +35,11 @@ while IFS=$'\t' read -r folder _; do
   [[ -z $folder || $folder == '#'* ]] || pairs+=("$folder")
 done <"$data_dir/pairs.tsv"
 
-# Every word list, character-set file and guide of each pair's folder, as data/ holds them.
+# Every word list, character-set file (of the answers and of the clues) and guide of each pair's
+# folder, as data/ holds them.
 shipped_data=()
 for pair in "${pairs[@]}"; do
-  for f in "$data_dir/$pair"/*.dic "$data_dir/$pair"/charset.nor "$data_dir/$pair"/readme.doc; do
+  for f in "$data_dir/$pair"/*.dic "$data_dir/$pair"/{charset,clues}.nor "$data_dir/$pair"/readme.doc; do
     [[ -f $f ]] && shipped_data+=("$pair/${f##*/}")
   done
   # The data files no pair can do without must be among them.
@@ -44,4 +49,18 @@ for pair in "${pairs[@]}"; do
 done
 for name in "${shipped_data[@]}"; do
   expected_files+=("share/verbamesh/$name")
+done
+
+# The window's catalogues, one for each translation of translations/ beside data/.
+window_catalogues=()
+for ts in "$data_dir"/../translations/verbamesh_*.ts; do
+  [[ -f $ts ]] && window_catalogues+=("translations/$(basename "$ts" .ts).qm")
+done
+((${#window_catalogues[@]})) || fail "no translation of the window beside $data_dir"
+for name in "${window_catalogues[@]}"; do
+  expected_files+=("share/verbamesh/$name")
+  # and the manual pages in its language
+  language=${name#translations/verbamesh_}
+  language=${language%.qm}
+  expected_files+=("share/man/$language/man6/verbamesh.6.gz" "share/man/$language/man1/verbamesh-words.1.gz")
 done

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# cpack builds a Debian package from the build folder $1 that holds every installed file, owned by
-# root with the right modes, and declares the Qt libraries and the fonts it needs; data/ is $2.
+# cpack builds a Debian package from the build folder $1 (built with Debian's flags) that holds
+# every installed file, owned by root with the right modes, declares the Qt libraries and the fonts
+# it needs, and whose programs have Debian's hardening; data/ is $2.
 set -euo pipefail
+source "$(dirname "$0")/../../tests/scripts/needs.sh"
+needs dpkg-shlibdeps:dpkg-dev file:file lintian:lintian hardening-check:devscripts objdump:binutils
 build=$1
+[[ -f $build/CPackConfig.cmake ]] || { echo "FAIL: no package build in $build"; exit 1; }
 source "$(dirname "$0")/expected_files.sh" "$2"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -31,7 +35,7 @@ done
 
 # Contents: every installed file under /usr, root-owned; the two programs executable by all.
 dpkg-deb -c "$deb" >"$work/contents"
-for f in "${expected_files[@]}"; do
+for f in "${expected_files[@]}" "${debian_files[@]}"; do
   grep -Eq " \./usr/$f\$" "$work/contents" || fail "not in the package: /usr/$f"
 done
 for f in bin/verbamesh bin/verbamesh-words lib/verbamesh/verbamesh; do
@@ -45,6 +49,24 @@ dpkg-deb -x "$deb" "$work/tree"
 for name in pairs.tsv "${shipped_data[@]}"; do
   cmp -s "$2/$name" "$work/tree/usr/share/verbamesh/$name" ||
     fail "/usr/share/verbamesh/$name differs"
+done
+
+# Every compiled program has each hardening feature: PIE, stack protector, fortified functions,
+# read-only relocations bound at start. Two answers of hardening-check are no fault: a program whose
+# every call of memcpy and the like has a size known only at run time has no fortified call to
+# find; and the control-flow marks (CET) reach no program on bookworm, whose C start-up files
+# lack them, so the compiled code is checked for the marks at its branch targets instead.
+for f in bin/verbamesh-words lib/verbamesh/verbamesh; do
+  report=$(hardening-check --nocfprotection "$work/tree/usr/$f") ||
+    if grep ': no' <<<"$report" | grep -v '(ignored)$' |
+      grep -vq 'Fortify Source functions: no, only unprotected functions found!$'; then
+      echo "$report"
+      fail "/usr/$f lacks hardening"
+    fi
+  if [[ $(dpkg --print-architecture) == amd64 ]]; then
+    marks=$(objdump -d "$work/tree/usr/$f" | grep -c endbr64 || true)
+    ((marks > 0)) || fail "/usr/$f has no control-flow marks"
+  fi
 done
 
 # Debian's own package checker: any error, warning or informational tag not overridden fails.

@@ -7,12 +7,18 @@ source "$(dirname "$0")/expected_files.sh" "$2"
 for f in "${expected_files[@]}"; do
   [[ -f $root/$f ]] || fail "not installed: $f"
 done
+for f in "${debian_files[@]}"; do
+  [[ ! -e $root/$f ]] || fail "installed, though it belongs to the Debian package alone: $f"
+done
+# The manual names the shipped folder of the prefix installed to.
+gzip -dc "$root/share/man/man6/verbamesh.6.gz" | grep -qx '\.I /usr/share/verbamesh/' ||
+  fail "the manual does not name /usr/share/verbamesh/"
 
-# Nothing but the table and the pairs' word lists, charset.nor and guides goes into the shipped
-# folder, each as data/ holds it.
+# Nothing but the table, the pairs' word lists, charset.nor, clues.nor and guides, each as data/
+# holds it, and the window's catalogues go into the shipped folder.
 while IFS= read -r -d '' f; do
   name=${f#"$root"/share/verbamesh/}
-  [[ $name == pairs.tsv || " ${shipped_data[*]} " == *" $name "* ]] ||
+  [[ $name == pairs.tsv || " ${shipped_data[*]} ${window_catalogues[*]} " == *" $name "* ]] ||
     fail "stray file in share/verbamesh: $name"
 done < <(find "$root/share/verbamesh" ! -type d -print0)
 for name in pairs.tsv "${shipped_data[@]}"; do
@@ -22,14 +28,20 @@ done
 for f in bin/verbamesh bin/verbamesh-words lib/verbamesh/verbamesh; do
   [[ -x $root/$f ]] || fail "not executable: $f"
 done
-head -n 1 "$root/bin/verbamesh" | grep -qx '#!/bin/sh' || fail "the launcher is no POSIX shell script"
-for f in lib/verbamesh/verbamesh bin/verbamesh-words; do
+for f in lib/verbamesh/verbamesh bin/verbamesh-words bin/verbamesh; do
   [[ $(head -c 4 "$root/$f" | od -An -c | tr -d ' ') == 177ELF ]] || fail "$f is no compiled program"
 done
+# The launcher answers on any terminal: Qt's core alone, no window system.
+launcher_needs=$(objdump -p "$root/bin/verbamesh" | awk '$1 == "NEEDED" { print $2 }')
+grep -qx 'libQt6Core\.so\.6' <<<"$launcher_needs" || fail "the launcher does not use Qt's core"
+! grep -E 'libQt6(Gui|Widgets)' <<<"$launcher_needs" || fail "the launcher needs a window system"
 
-# The installed word-list tool runs and finds nothing in the shipped lists.
-"$root/bin/verbamesh-words" check "$root/share/verbamesh" >/dev/null ||
-  fail "verbamesh-words check finds something in share/verbamesh"
+# The installed word-list tool runs and finds nothing in the shipped lists, one folder a pair.
+for pair in "$root"/share/verbamesh/*/; do
+  [[ -f $pair/nouns.dic ]] || continue  # the translations' folder
+  "$root/bin/verbamesh-words" check "$pair" >/dev/null ||
+    fail "verbamesh-words check finds something in $pair"
+done
 
 # The bitmap icon: a PNG of 64 by 64 pixels (width and height open its IHDR chunk).
 png=$root/share/icons/hicolor/64x64/apps/org.verbamesh.Verbamesh.png

@@ -3,10 +3,8 @@
 
 #include <filesystem>
 
-// data/en-de/ where the lists are kept by language, else data/ itself.
 inline std::filesystem::path ShippedLists() {
-  const std::filesystem::path root = VERBAMESH_DATA_DIR;
-  return std::filesystem::is_directory(root / "en-de") ? root / "en-de" : root;
+  return std::filesystem::path(VERBAMESH_DATA_DIR) / "en-de";
 }
 
 // Copies every file of the shipped lists into the folder.

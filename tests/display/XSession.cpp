@@ -2,6 +2,7 @@
 #include "display/XSession.h"
 
 #include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QThread>
 #include <cstddef>
 #include <cstring>
@@ -176,4 +177,16 @@ bool XSession::WaitUntil(const std::function<bool()>& condition, int timeoutMs) 
     if (waited.elapsed() > timeoutMs) return false;
     QThread::msleep(50);
   }
+}
+
+std::string MissingXTools() {
+  const std::pair<const char*, const char*> tools[] = {{"Xvfb", "xvfb"},
+                                                       {"xdotool", "xdotool"},
+                                                       {"xwd", "x11-apps"},
+                                                       {"xprop", "x11-utils"}};
+  std::string missing;
+  for (const auto& [tool, package] : tools)
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+      missing += std::string(" ") + tool + " (" + package + ")";
+  return missing;
 }

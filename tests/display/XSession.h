@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 // What a tool printed and how it ended.
 struct ToolResult {
@@ -64,3 +65,7 @@ class XSession {
 // The XWD file of a screen of 24 or 32 bits per pixel as an RGB32 image; a null image for any
 // other file.
 QImage ReadXwd(const QByteArray& bytes);
+
+// The X tools the tests drive the game with that are not installed, each with its package; empty
+// when all are there. A system without them (a packager's build chroot) skips those tests.
+std::string MissingXTools();

@@ -1,9 +1,12 @@
 // The built game on a real X server, played through real input events: the shipped lists, New at
-// every size, a word with a national letter, Check, Solve, the category dialog, Exit, and a start
-// without nouns.dic. What the game does is read from screenshots and window titles.
+// every size, a word with a national letter, Check, Solve, the category dialog, Exit, a whole game
+// by keys alone, and a start without nouns.dic. What the game does is read from screenshots and
+// window titles.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "app/GridGeometry.h"
+#include "display/GameOnDisplay.h"
 #include "display/ShippedLists.h"
 #include "display/XSession.h"
 #include "grid/Grid.h"
@@ -30,6 +34,9 @@ const QPoint SolveButton(309, 492);
 const QPoint CheckButton(397, 492);
 const QPoint ExitButton(685, 492);
 const QPoint SelectCategoriesButton(73, 28);
+const QPoint HelpButton(509, 492);
+const QRect NewButtonArea(160, 480, 75, 25);
+const QRect SelectCategoriesArea(16, 16, 115, 25);
 const QRect WordCountLabel(144, 22, 80, 18);
 // ... and in the category dialog's.
 const QPoint AllButton(45, 220);
@@ -113,53 +120,8 @@ int ShownSize(const QImage& window) {
   return 0;
 }
 
-class RealDisplay : public ::testing::Test {
+class RealDisplay : public GameOnDisplay {
  protected:
-  void SetUp() override {
-    ResetAllState();
-    directory = std::make_unique<ScratchDirectory>();
-    CopyShippedLists(directory->Path());
-    session = std::make_unique<XSession>();
-    ASSERT_FALSE(session->Display().isEmpty()) << "Xvfb did not start";
-  }
-
-  void TearDown() override {
-    if (game && game->state() != QProcess::NotRunning) {
-      game->kill();
-      game->waitForFinished(5000);
-    }
-    game.reset();
-    session.reset();
-    directory.reset();
-    ResetAllState();
-  }
-
-  void StartGame() {
-    game = std::make_unique<QProcess>();
-    game->setWorkingDirectory(QString::fromStdString(directory->Path().string()));
-    game->setProcessEnvironment(session->Environment());
-    game->setProcessChannelMode(QProcess::ForwardedChannels);
-    game->start(VERBAMESH_GAME, {});
-    ASSERT_TRUE(game->waitForStarted(10000));
-  }
-
-  // A visible window of the title whose width passes the test, 0 when none came within the time.
-  unsigned long WindowTitled(const QString& title, const std::function<bool(int)>& widthFits,
-                             int timeoutMs) {
-    unsigned long found = 0;
-    XSession::WaitUntil(
-        [&] {
-          const ToolResult search =
-              session->Run("xdotool", {"search", "--onlyvisible", "--name", title});
-          for (const QByteArray& id : search.Output.trimmed().split('\n'))
-            if (!id.isEmpty() && widthFits(session->Geometry(id.toULong()).width()))
-              found = id.toULong();
-          return found != 0;
-        },
-        timeoutMs);
-    return found;
-  }
-
   // The main window: the visible window of that title and the designed width (a box from the game
   // has the same title).
   unsigned long MainWindow() {
@@ -213,10 +175,6 @@ class RealDisplay : public ::testing::Test {
     return game->waitForFinished(30000) && game->exitStatus() == QProcess::NormalExit &&
            game->exitCode() == 0;
   }
-
-  std::unique_ptr<ScratchDirectory> directory;
-  std::unique_ptr<XSession> session;
-  std::unique_ptr<QProcess> game;
 };
 
 TEST_F(RealDisplay, StartsWithTheShippedListsBuildsAtEverySizeAndExits) {
@@ -393,6 +351,150 @@ TEST_F(RealDisplay, CategoryDialogChoosesTheLists) {
   EXPECT_TRUE(Exit(window));
 }
 
+// A whole game by keys alone: Space on New (the focus is there at start), the arrows to each
+// letter cell still empty, Enter or Shift+Enter into a word through it, its letters, Check by
+// Shift+Tab and Space after a wrong letter, F6 back into the grid, the congratulation dismissed
+// with Return, and Exit by Tab and Space. Every answer is made of a's, so every letter cell takes
+// an A and the player needs no clue.
+TEST_F(RealDisplay, PlaysAWholeGameByKeysAlone) {
+  {
+    std::ofstream nouns(directory->Path() / "nouns.dic", std::ios::trunc);
+    for (int i = 0; i < 16; ++i)
+      nouns << "clue" << i << " - " << std::string(2 + i % 4, 'a') << "\n";
+  }
+  StartGame();
+  const unsigned long window = MainWindow();
+  ASSERT_NE(window, 0u);
+  // The pointer rests beside the labels, away from the grid; the window takes the keyboard as a
+  // window manager would give it.
+  const auto takeKeyboard = [&] {
+    session->MovePointer(window, {180, 80});
+    session->Run("xdotool", {"windowfocus", "--sync", QString::number(window)});
+  };
+  takeKeyboard();
+  const QRgb blue = Rgb(Colours::DarkBlue), cursorMark = Rgb(Colours::Magenta);
+  const QRgb aqua = Rgb(Colours::Aqua), lime = Rgb(Colours::Lime), yellow = Rgb(Colours::Yellow);
+  const auto grid = [&] {
+    return GridShot(session->Shot(window), 10);
+  };
+  const auto showsUntil = [&](const std::function<bool(const GridShot&)>& shown, int timeoutMs) {
+    return XSession::WaitUntil([&] { return shown(grid()); }, timeoutMs);
+  };
+
+  session->Keys({"space"});
+  ASSERT_TRUE(
+      showsUntil([&](const GridShot& g) { return g.Count(blue) > 0 && g.Count(cursorMark) == 1; },
+                 10000))
+      << "Space on New built no crossword with the cursor in it";
+  std::vector<CellPosition> letters;
+  CellPosition cursor{-1, -1};
+  {
+    const GridShot built = grid();
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 10; ++x) {
+        if (built.Fill(x, y) == cursorMark) cursor = {x, y};
+        if (built.Fill(x, y) == blue || built.Fill(x, y) == cursorMark) letters.push_back({x, y});
+      }
+  }
+  ASSERT_FALSE(letters.empty());
+  EXPECT_EQ(cursor, letters.front()) << "the cursor is not on the first letter";
+
+  const auto moveTo = [&](CellPosition cell) {
+    QStringList keys;
+    for (; cursor.X < cell.X; ++cursor.X) keys << "Right";
+    for (; cursor.X > cell.X; --cursor.X) keys << "Left";
+    for (; cursor.Y < cell.Y; ++cursor.Y) keys << "Down";
+    for (; cursor.Y > cell.Y; --cursor.Y) keys << "Up";
+    if (!keys.isEmpty()) session->Keys(keys);
+    return showsUntil([&](const GridShot& g) { return g.Fill(cell.X, cell.Y) == cursorMark; },
+                      5000);
+  };
+  // Enter into the horizontal word through the cursor cell, else Shift+Enter into the vertical
+  // one; the entry's cursor starts on that cell.
+  const auto enter = [&](CellPosition cell) {
+    const auto started = [&](const GridShot& g) {
+      return g.Fill(cell.X, cell.Y) == lime;
+    };
+    session->Keys({"Return"});
+    if (showsUntil(started, 1500)) return true;
+    session->Keys({"shift+Return"});
+    return showsUntil(started, 5000);
+  };
+  // One key at a time, each once its letter shows in its cell.
+  const auto type = [&](const char* key, CellPosition cell) {
+    session->Keys({key});
+    return showsUntil(
+        [&](const GridShot& g) {
+          return g.Ink(cell.X, cell.Y, g.Fill(cell.X, cell.Y)).size() > 10;
+        },
+        5000);
+  };
+
+  // A wrong letter first, which Check marks red in its cell alone.
+  const CellPosition first = letters.front();
+  ASSERT_TRUE(enter(first)) << "no entry from the keys";
+  ASSERT_TRUE(type("b", first));
+  session->Keys({"Return"});
+  ASSERT_TRUE(
+      showsUntil([&](const GridShot& g) { return g.Count(aqua) + g.Count(lime) == 0; }, 5000));
+  session->Keys({"shift+Tab", "space"});
+  const QRgb red = Rgb(Colours::Red);
+  ASSERT_TRUE(
+      showsUntil([&](const GridShot& g) { return g.PixelsOf(first.X, first.Y, red) > 5; }, 5000))
+      << "Shift+Tab and Space gave no Check";
+  {
+    const GridShot marks = grid();
+    for (const CellPosition cell : letters)
+      if (!(cell == first)) {
+        EXPECT_EQ(marks.PixelsOf(cell.X, cell.Y, red), 0) << cell.X << "," << cell.Y;
+      }
+  }
+  session->Keys({"F6"});
+  ASSERT_TRUE(
+      showsUntil([&](const GridShot& g) { return g.Fill(first.X, first.Y) == cursorMark; }, 5000))
+      << "F6 gave the grid no focus";
+
+  // Every letter cell still empty (or wrong) gets its word, until the congratulation comes.
+  unsigned long congratulation = 0;
+  for (const CellPosition cell : letters) {
+    if (congratulation) break;
+    const GridShot before = grid();
+    if (before.Fill(cell.X, cell.Y) == yellow && !(cell == first)) continue;
+    ASSERT_TRUE(moveTo(cell)) << "the arrows did not reach " << cell.X << "," << cell.Y;
+    ASSERT_TRUE(enter(cell)) << "no word through " << cell.X << "," << cell.Y;
+    // The letters from the cursor to the end of the word.
+    const GridShot entry = grid();
+    const bool across = cell.X + 1 < 10 && entry.Fill(cell.X + 1, cell.Y) == aqua;
+    CellPosition at = cell;
+    while (at.X < 10 && at.Y < 10 &&
+           (entry.Fill(at.X, at.Y) == aqua || entry.Fill(at.X, at.Y) == lime)) {
+      ASSERT_TRUE(type("a", at)) << "a did not show in " << at.X << "," << at.Y;
+      (across ? at.X : at.Y) += 1;
+    }
+    session->Keys({"Return"});
+    ASSERT_TRUE(XSession::WaitUntil([&] {
+      congratulation = session->WindowVisible(MainTitle) ? BoxTitled(MainTitle, 100) : 0;
+      const GridShot after = grid();
+      return congratulation != 0 || after.Count(aqua) + after.Count(lime) == 0;
+    })) << "Return did not end the entry";
+  }
+  ASSERT_NE(congratulation, 0u) << "every letter typed, and no congratulation";
+  EXPECT_TRUE(Dismiss(congratulation));
+  takeKeyboard();
+  {
+    const GridShot solved = grid();
+    for (const CellPosition cell : letters) {
+      const QRgb fill = solved.Fill(cell.X, cell.Y);
+      EXPECT_TRUE(fill == yellow || fill == cursorMark) << cell.X << "," << cell.Y;
+    }
+  }
+  // From the grid, Tab goes to the first stop: the size chooser, then New, then Exit.
+  session->Keys({"Tab", "Tab", "Tab", "space"});
+  EXPECT_TRUE(game->waitForFinished(30000) && game->exitStatus() == QProcess::NormalExit &&
+              game->exitCode() == 0)
+      << "Tab, Tab, Tab and Space did not exit";
+}
+
 TEST_F(RealDisplay, StartWithoutNounsReportsAFileErrorAndGoesOn) {
   std::filesystem::remove(directory->Path() / "nouns.dic");
   StartGame();
@@ -407,6 +509,63 @@ TEST_F(RealDisplay, StartWithoutNounsReportsAFileErrorAndGoesOn) {
   ASSERT_NE(box, 0u) << "New without words showed no box";
   EXPECT_TRUE(Dismiss(box));
   EXPECT_TRUE(Exit(window));
+}
+
+// A title as xdotool's pattern: letters beyond ASCII match any bytes, as the window manager's
+// property may hold them in another encoding.
+QString TitlePattern(const QString& title) {
+  QString pattern;
+  for (const QChar c : title)
+    pattern += c.unicode() < 128 ? QRegularExpression::escape(QString(c)) : QString(".+");
+  return "^" + pattern + "$";
+}
+
+// Started in each language, the game shows its boxes and its dialog under their captions in it,
+// as the build's catalogue gives them; English without a catalogue.
+TEST_F(RealDisplay, StartedInEachLanguageTheWindowSpeaksIt) {
+  const std::pair<const char*, const char*> languages[] = {
+      {"C", nullptr},        {"en_US.UTF-8", nullptr}, {"de_DE.UTF-8", "de"}, {"fr_FR.UTF-8", "fr"},
+      {"es_ES.UTF-8", "es"}, {"it_IT.UTF-8", "it"},    {"pl_PL.UTF-8", "pl"}};
+  QImage english;  // the window as the first, English, start shows it
+  for (const auto& language : languages) {
+    const char* const locale = language.first;
+    const char* const catalogue = language.second;
+    SCOPED_TRACE(locale);
+    QTranslator translator;
+    if (catalogue) {
+      ASSERT_TRUE(translator.load(QString("verbamesh_") + catalogue, VERBAMESH_TRANSLATIONS));
+    }
+    auto shown = [&](const char* context, const char* english) {
+      QString text = catalogue ? translator.translate(context, english) : QString(english);
+      EXPECT_EQ(text == english, catalogue == nullptr) << english;
+      return text;
+    };
+    StartGame({"LANG=" + QString(locale), "LANGUAGE=", "LC_ALL=", "LC_MESSAGES="});
+    const unsigned long window = MainWindow();
+    ASSERT_NE(window, 0u) << "no main window";
+    // The buttons' captions on the screen: the English ones in English, others elsewhere.
+    const QImage shot = session->Shot(window);
+    ASSERT_FALSE(shot.isNull());
+    for (const QRect& button : {NewButtonArea, SelectCategoriesArea}) {
+      const QImage area = shot.copy(button);
+      if (english.isNull()) english = shot;
+      EXPECT_EQ(area == english.copy(button), catalogue == nullptr)
+          << "the caption at " << button.x() << ", " << button.y();
+    }
+    session->Click(window, HelpButton);
+    const unsigned long help = BoxTitled(TitlePattern(shown("Messages", "How to use Verbamesh")));
+    EXPECT_NE(help, 0u) << "no Help box under its caption";
+    if (help) {
+      EXPECT_TRUE(Dismiss(help));
+    }
+    session->Click(window, SelectCategoriesButton);
+    const unsigned long dialog = BoxTitled(TitlePattern(shown("Form2", "Select categories")));
+    EXPECT_NE(dialog, 0u) << "no category dialog under its caption";
+    if (dialog) session->Click(dialog, OkButton);
+    EXPECT_TRUE(XSession::WaitUntil([&] { return !dialog || !Visible(dialog); }));
+    EXPECT_TRUE(Exit(window));
+    game.reset();
+  }
 }
 
 }  // namespace

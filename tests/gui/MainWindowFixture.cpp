@@ -2,8 +2,9 @@
 #include "gui/MainWindowFixture.h"
 
 #include <QCursor>
+#include <QEvent>
+#include <QMetaObject>
 #include <QTest>
-#include <QTimer>
 #include <random>
 #include <set>
 
@@ -46,12 +47,52 @@ void MainWindowTest::StartWithDialog() {
   Form2 = dialog.get();
 }
 
+namespace {
+
+// Runs an action on a dialog once, in the event loop of the dialog's next showing. It waits for the
+// show itself rather than for posts made before the command: those may run in whatever loop comes
+// first, a build's pump or the dialog's own, and a post that found the dialog not yet visible
+// would leave the dialog waiting for a click that never comes. Two posts after the show event, so
+// that what the dialog posted while it was shown (its box of unlisted files) runs first.
+class OnNextShow : public QObject {
+ public:
+  OnNextShow(QWidget* dialog, std::function<void()> act)
+      : QObject(dialog), dialog_(dialog), act_(std::move(act)) {
+    dialog->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == dialog_ && event->type() == QEvent::Show && !event->spontaneous()) {
+      dialog_->removeEventFilter(this);
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                  if (dialog_->isVisible())
+                    act_();
+                  else
+                    ADD_FAILURE() << "the dialog was closed before the test could answer it";
+                  deleteLater();
+                },
+                Qt::QueuedConnection);
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* dialog_;
+  std::function<void()> act_;
+};
+
+}  // namespace
+
 void MainWindowTest::WhenDialogShown(const std::function<void()>& act) {
-  QTimer::singleShot(0, dialog.get(), [this, act] {
-    QTimer::singleShot(0, dialog.get(), [this, act] {
-      if (dialog->isVisible()) act();
-    });
-  });
+  new OnNextShow(dialog.get(), act);
 }
 
 void MainWindowTest::ChooseSize(int itemIndex) {

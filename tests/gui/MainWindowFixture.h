@@ -40,8 +40,8 @@ class MainWindowTest : public ::testing::Test {
   void StartWindow();
   // The same with the hidden category dialog beside it, as the program creates them.
   void StartWithDialog();
-  // Runs act on the dialog once Select categories has shown it and its own start-up posts have
-  // run.
+  // Runs act on the dialog in its next showing, once its own start-up posts have run; a dialog
+  // that is never shown never gets it.
   void WhenDialogShown(const std::function<void()>& act);
   // Chooses item index of the size chooser as the player does, with the arrow keys.
   void ChooseSize(int itemIndex);

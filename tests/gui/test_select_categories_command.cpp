@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "grid/Generator.h"
+#include "grid/Grid.h"
 #include "gui/MainWindowFixture.h"
 #include "words/Unit2.h"
 #include "words/WordPool.h"
@@ -48,6 +49,35 @@ TEST_F(SelectCategoriesCommand, RefusedWhileABuildRuns) {
   EXPECT_FALSE(dialogOpened);
   EXPECT_EQ(PoolCount, poolBefore);
   EXPECT_EQ(BuildRunning, 0);
+}
+
+// A list of 1000 equal lines once gave a box for each of its 499,500 duplicate pairs, and Exit lay
+// behind them: twenty boxes and one for the rest, then New and Exit work.
+TEST_F(SelectCategoriesCommand, AFullPoolOfOneLineGivesAtMostTwentyOneBoxes) {
+  std::string lines;
+  for (int i = 0; i < PoolCapacity; ++i) lines += "cat - kot\n";
+  directory->Write("nouns.dic", lines);
+  StartWithDialog();
+  ASSERT_EQ(form->Label1->Caption(), "1000 words");
+  ASSERT_TRUE(boxes.empty());
+  WhenDialogShown([this] {
+    QTest::mouseClick(dialog->Button2, Qt::LeftButton);  // All
+    QTest::mouseClick(dialog->Button1, Qt::LeftButton);  // OK
+  });
+  QTest::mouseClick(form->Button5, Qt::LeftButton);
+  EXPECT_EQ(PoolCount, PoolCapacity);
+  ASSERT_EQ(boxes.size(), 21u);
+  for (std::size_t i = 0; i < 20; ++i)
+    EXPECT_EQ(boxes[i], (RecordedBox{"cat - kot", "Duplicate words"}));
+  EXPECT_EQ(boxes[20].caption, "Duplicate words");
+  EXPECT_NE(boxes[20].text.find("499480"), std::string::npos) << boxes[20].text;
+
+  QTest::mouseClick(form->Button1, Qt::LeftButton);  // New: every answer lies over the first
+  EXPECT_EQ(PlacedCount, 10);
+  EXPECT_EQ(form->ListBox1->Count(), 10);
+  QTest::mouseClick(form->Button2, Qt::LeftButton);  // Exit
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(boxes.size(), 21u);
 }
 
 }  // namespace

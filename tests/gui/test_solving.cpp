@@ -9,12 +9,14 @@
 
 #include "app/GridGeometry.h"
 #include "app/GridPainting.h"
+#include "app/WordSearch.h"
 #include "grid/Grid.h"
 #include "gui/EntryScript.h"
 #include "gui/MainWindowFixture.h"
 #include "play/EntryFlags.h"
 #include "play/Judging.h"
 #include "ui/Colours.h"
+#include "words/WordLoading.h"
 
 namespace {
 
@@ -430,6 +432,172 @@ TEST_F(Solving, NationalLettersAsThePlayersKeyboardTypesThem) {
     EXPECT_EQ(KeyReady, 1);
     EXPECT_EQ(LastKey, row.stored);
   }
+}
+
+// Keyboard play on the grid: its cursor, the entries its keys start, and where the focus goes.
+class KeyboardPlay : public Solving {
+ protected:
+  void Key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : form.get(), static_cast<Qt::Key>(qtKey), modifiers);
+  }
+
+  // The arrows, one cell at a time, as far as the cell.
+  void MoveCursorTo(CellPosition cell) {
+    while (form->GridCursor().X != cell.X)
+      Key(form->GridCursor().X < cell.X ? Qt::Key_Right : Qt::Key_Left);
+    while (form->GridCursor().Y != cell.Y)
+      Key(form->GridCursor().Y < cell.Y ? Qt::Key_Down : Qt::Key_Up);
+  }
+
+  // What the screen shows of the paint box, against the picture the program drew.
+  QImage Shown() const {
+    return form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  int DifferingPixels() const {
+    const QImage shown = Shown();
+    const QImage& picture = form->PaintBox1->Image();
+    int differences = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        differences += shown.pixel(x, y) != picture.pixel(x, y);
+    return differences;
+  }
+};
+
+// Enter and Shift+Enter are a left and a right press on the cursor cell: the same word with the
+// cursor on the same cell, and nothing where the press would start nothing.
+TEST_F(KeyboardPlay, EnterAndShiftEnterStartTheWordsAPressWouldStart) {
+  Build();
+  ASSERT_EQ(QApplication::focusWidget(), form->PaintBox1);
+  struct Row {
+    const char* name;
+    CellPosition cell;
+    bool shift;
+    const char* clue;  // nullptr for no entry
+  };
+  const Row rows[] = {
+      {"Enter on the third cell", {2, 0}, false, "saint"},
+      {"Shift+Enter on the crossing word", {0, 4}, true, "sister"},
+      {"Shift+Enter below the first letter", {2, 7}, true, "hour"},
+      {"Enter on the crossing of two words", {0, 0}, false, "saint"},
+      {"Shift+Enter where only a horizontal word runs", {2, 0}, true, nullptr},
+      {"Enter where only a vertical word runs", {2, 7}, false, nullptr},
+      {"Enter on a blocked cell", {1, 1}, false, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    MoveCursorTo(row.cell);
+    ASSERT_EQ(form->GridCursor(), row.cell);
+    // The labels follow the cursor as they follow the pointer.
+    EXPECT_EQ(form->Label5->Caption(), CluesThrough(Grid[row.cell.X][row.cell.Y]).Across);
+    form->DrawCell(9, 9, 1);  // shows whether the key repainted
+    EntryScript script(*form);
+    if (row.clue) {
+      const MatrWords& word = Word(row.clue);
+      script.Then([&] {
+        ExpectHighlighted(word, row.cell);
+        EXPECT_FALSE(form->GridCursorShown());
+      });
+      // In the entry the arrows and Enter are entry mode's: the cursor moves within the word,
+      // and Enter ends the entry without starting another.
+      const bool vertical = word.Direction == Vertical;
+      script.Key(vertical ? Qt::Key_Down : Qt::Key_Right);
+      const CellPosition next = vertical ? CellPosition{row.cell.X, row.cell.Y + 1}
+                                         : CellPosition{row.cell.X + 1, row.cell.Y};
+      script.Then([this, next] { EXPECT_EQ(CellColour(next), LimePixel); });
+      script.Enter();
+    }
+    Key(Qt::Key_Return, row.shift ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(script.unscriptedWaits, 0);
+    EXPECT_EQ(Entering, 0);
+    EXPECT_EQ(form->GridCursor(), row.cell) << "the entry moved the grid's cursor";
+    EXPECT_EQ(CellColour({9, 9}), row.clue ? GreyPixel : LimePixel);
+    EXPECT_EQ(QApplication::focusWidget(), form->PaintBox1);
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+// The cursor stops at the grid's edges; F6 brings the focus back from any control, Tab and
+// Shift+Tab leave the grid into the tab order as it was.
+TEST_F(KeyboardPlay, ArrowsStopAtTheEdgesAndF6AndTabMoveTheFocus) {
+  Build();
+  MoveCursorTo({0, 0});
+  for (const auto& [key, cell] :
+       {std::pair{Qt::Key_Left, CellPosition{0, 0}}, std::pair{Qt::Key_Up, CellPosition{0, 0}},
+        std::pair{Qt::Key_Down, CellPosition{0, 1}}}) {
+    Key(key);
+    EXPECT_EQ(form->GridCursor(), cell);
+  }
+  MoveCursorTo({9, 9});
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(form->GridCursor(), (CellPosition{9, 9}));
+
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form->ComboBox1);
+  Key(Qt::Key_F6);
+  EXPECT_EQ(QApplication::focusWidget(), form->PaintBox1);
+  EXPECT_EQ(form->GridCursor(), (CellPosition{9, 9}));
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), form->Button8);
+}
+
+// The cursor is drawn over the screen only, and only while the grid has the focus of a keyboard
+// player: the picture and, without the focus, the screen stay what the program drew.
+TEST_F(KeyboardPlay, TheCursorNeverChangesThePicture) {
+  Build();
+  const QImage picture = form->PaintBox1->Image();
+  // New given by a click: the grid has the focus, the cursor does not show.
+  ASSERT_EQ(QApplication::focusWidget(), form->PaintBox1);
+  EXPECT_FALSE(form->GridCursorShown());
+  EXPECT_EQ(DifferingPixels(), 0);
+  Key(Qt::Key_Right);
+  ASSERT_TRUE(form->GridCursorShown());
+  EXPECT_EQ(form->PaintBox1->Image(), picture);
+  // Only pixels of the cursor cell differ on the screen.
+  const PixelRect r = CellRect(1, 0);
+  const QImage shown = Shown();
+  int inside = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (shown.pixel(x, y) != picture.pixel(x, y)) {
+        ASSERT_TRUE(x > r.Left && x < r.Right - 1 && y > r.Top && y < r.Bottom - 1)
+            << x << "," << y;
+        ++inside;
+      }
+  EXPECT_GT(inside, 0);
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(DifferingPixels(), 0);
+  // A press on the grid hides it again.
+  Key(Qt::Key_F6);
+  EXPECT_GT(DifferingPixels(), 0);
+  Hover(CentreOf({1, 1}));
+  Press(Qt::LeftButton, CentreOf({1, 1}));
+  EXPECT_EQ(DifferingPixels(), 0);
+}
+
+// After New the focus is where the next command is: the grid of a built crossword, with the
+// cursor on the first letter when New was given by a key; New itself when nothing was built.
+TEST_F(KeyboardPlay, NewLeavesTheFocusOnTheGridOrOnNew) {
+  StartWindow();
+  ASSERT_EQ(QApplication::focusWidget(), form->Button1) << "no visible control has the focus";
+  Key(Qt::Key_Space);
+  ASSERT_EQ(PlacedCount, 10);
+  EXPECT_EQ(QApplication::focusWidget(), form->PaintBox1);
+  EXPECT_TRUE(form->GridCursorShown());
+  EXPECT_EQ(form->GridCursor(), (CellPosition{0, 0}));  // saint's first letter
+  // A second Space on the grid opens no box.
+  Key(Qt::Key_Space);
+  EXPECT_TRUE(boxes.empty());
+
+  directory->Write("nouns.dic", "");
+  LoadStartupDictionary(*form);
+  form->Button1->setFocus();
+  Key(Qt::Key_Space);
+  ASSERT_EQ(boxes.size(), 1u);  // too few words
+  EXPECT_EQ(QApplication::focusWidget(), form->Button1);
 }
 
 }  // namespace

@@ -4,11 +4,19 @@
 // over, and the window is closed, which ends the game. With VERBAMESH_DRIVER_ROUND=word (for a real
 // display) it first writes the platform and the desktop file name, and before the window closes it
 // plays the first placed word through the window's own input path, writes whether the letters went
-// into its cells, and ends the game with Exit.
+// into its cells, and ends the game with Exit. With VERBAMESH_DRIVER_ROUND=bar it presses Cancel
+// after VERBAMESH_DRIVER_CANCEL_MS milliseconds of the build (when given), then writes how many
+// pixels of the progress bar's place in the window's backing store differ from the window's
+// background once the build is over, and ends the game with Exit; with VERBAMESH_DRIVER_HOLD set,
+// only once a file of that name appears in the working directory, so that the screen can be looked
+// at first.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBackingStore>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -106,7 +114,58 @@ struct Round {
   enum class Step { PressNew, AwaitBuild, Playing, Done } step = Step::PressNew;
   bool built = false;
   bool playWord = qgetenv("VERBAMESH_DRIVER_ROUND") == "word";
+  bool checkBar = qgetenv("VERBAMESH_DRIVER_ROUND") == "bar";
 };
+
+// A place of the main window where only its background shows: between the clue list and the grid.
+const QPoint BackgroundPoint(250, 50);
+
+// The pixels of the progress bar's place, in the device pixels of the window's backing store (what
+// the window system was last given), that differ from the background; -1 when the backing store
+// holds no image.
+int BarPixelsLeft(QWidget* form) {
+  QBackingStore* store = form->backingStore();
+  if (!store || !store->paintDevice() || store->paintDevice()->devType() != QInternal::Image)
+    return -1;
+  const QImage& image = *static_cast<const QImage*>(store->paintDevice());
+  const qreal ratio = image.devicePixelRatio();
+  const QRect bar = form->findChild<QProgressBar*>("ProgressBar1")->geometry();
+  const QRect place(QPoint(qFloor(bar.left() * ratio), qFloor(bar.top() * ratio)),
+                    QPoint(qCeil((bar.right() + 1) * ratio) - 1,
+                           qCeil((bar.bottom() + 1) * ratio) - 1));
+  const QRgb background = image.pixel(BackgroundPoint * ratio);
+  int left = 0;
+  for (int y = place.top(); y <= place.bottom(); ++y)
+    for (int x = place.left(); x <= place.right(); ++x) left += image.pixel(x, y) != background;
+  return left;
+}
+
+// Once the build is over: the bar's place, looked at until it is clean or two seconds have gone
+// (the window may not have painted yet), then Exit.
+void ReportBarPlace(QWidget* form) {
+  Say(QString("build: ") + (PlacedCount > 0 ? "finished" : "cancelled"));
+  auto* poll = new QTimer(form);
+  poll->setInterval(50);
+  QObject::connect(poll, &QTimer::timeout, [poll, form, tries = 0]() mutable {
+    const int left = BarPixelsLeft(form);
+    if (left != 0 && ++tries < 40) return;
+    Say(QString("bar place: %1 pixels differ from the background").arg(left));
+    poll->stop();
+    const QString hold = qEnvironmentVariable("VERBAMESH_DRIVER_HOLD");
+    if (hold.isEmpty()) {
+      Press(form, form->findChild<QPushButton*>("Button2"));  // Exit
+      return;
+    }
+    auto* wait = new QTimer(form);
+    QObject::connect(wait, &QTimer::timeout, [wait, form, hold] {
+      if (!QFileInfo::exists(hold)) return;
+      wait->stop();
+      Press(form, form->findChild<QPushButton*>("Button2"));
+    });
+    wait->start(50);
+  });
+  poll->start();
+}
 
 void Drive() {
   auto* timer = new QTimer(qApp);
@@ -122,6 +181,11 @@ void Drive() {
     if (!form || !form->windowHandle() || !form->windowHandle()->isExposed()) return;
     switch (round->step) {
       case Round::Step::PressNew: {
+        if (round->checkBar && qEnvironmentVariableIsSet("VERBAMESH_DRIVER_CANCEL_MS")) {
+          // The timer fires in the build's own message pump.
+          QTimer::singleShot(qEnvironmentVariableIntValue("VERBAMESH_DRIVER_CANCEL_MS"), form,
+                             [form] { Press(form, form->findChild<QPushButton*>("Button6")); });
+        }
         if (round->playWord) {
           Say("platform: " + QGuiApplication::platformName());
           Say("desktop file name: " + QGuiApplication::desktopFileName());
@@ -138,7 +202,10 @@ void Drive() {
         if (!round->built) return;
         Say("clues: " +
             QString::number(form->findChild<QAbstractItemView*>("ListBox1")->model()->rowCount()));
-        if (round->playWord) {
+        if (round->checkBar) {
+          round->step = Round::Step::Playing;
+          ReportBarPlace(form);
+        } else if (round->playWord) {
           round->step = Round::Step::Playing;
           Post([form] {
             PlayFirstWord(form);

@@ -4,8 +4,15 @@
 # on the runner's platform under the menu entry's name, build on New, take the first word's
 # letters typed through the window's input path into the word's cells, and end with exit code 0
 # when Exit closes its window. A game that never ends is stopped after 60 seconds.
-# Usage: test_real_platform.sh RUNNER PLATFORM GAME DRIVER DATA_DIR DESKTOP_ENTRY
+# Usage: test_real_platform.sh RUNNER PLATFORM GAME DRIVER DATA_DIR DESKTOP_ENTRY QT_PLUGIN_DIR
 set -uo pipefail
+
+# The display server and Qt's platform plugin for it.
+source "$(dirname "$0")/../scripts/needs.sh"
+case $2 in
+  wayland) needs weston:weston "$7/platforms/libqwayland-generic.so:qt6-wayland" ;;
+  xcb) needs Xvfb:xvfb ;;
+esac
 runner=$(realpath "$1") platform=$2 game=$(realpath "$3") driver=$(realpath "$4")
 data=$(realpath "$5") entry=$6
 

@@ -1,0 +1,35 @@
+# Removes the files an installation put in place, as its manifest (MANIFEST) lists them, and then
+# the folders of the game's own that are left empty; folders that others share stay.
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "No ${MANIFEST}: nothing was installed from this build folder.")
+endif()
+file(STRINGS "${MANIFEST}" files)
+set(folders "")
+foreach(file IN LISTS files)
+  # The manifest names the files under the prefix; an installation into DESTDIR is removed there.
+  set(file "$ENV{DESTDIR}${file}")
+  if(EXISTS "${file}" OR IS_SYMLINK "${file}")
+    message(STATUS "Removing ${file}")
+    file(REMOVE "${file}")
+  endif()
+  # The game's own folders: those named after it (lib/verbamesh, share/verbamesh) and the pairs'
+  # folders in them.
+  get_filename_component(folder "${file}" DIRECTORY)
+  get_filename_component(parent "${folder}" DIRECTORY)
+  get_filename_component(name "${folder}" NAME)
+  get_filename_component(parent_name "${parent}" NAME)
+  if(name STREQUAL "verbamesh")
+    list(APPEND folders "${folder}")
+  elseif(parent_name STREQUAL "verbamesh")
+    list(APPEND folders "${folder}" "${parent}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES folders)
+# Longer paths first, so a folder's subfolders go before it.
+list(SORT folders ORDER DESCENDING)
+foreach(folder IN LISTS folders)
+  file(GLOB left "${folder}/*" "${folder}/.*")
+  if(IS_DIRECTORY "${folder}" AND NOT left)
+    file(REMOVE_RECURSE "${folder}")
+  endif()
+endforeach()
