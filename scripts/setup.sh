@@ -32,9 +32,10 @@ test_packages=(git libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-
                # the locales that the clue and translation tests run the game in, and Qt's own
                # translations, which the window loads beside its own
                locales qt6-translations-l10n
-               # the benchmark of New on a real display presses through XTEST and sees DAMAGE
-               libxcb-damage0-dev libxcb-xtest0-dev)
-bench_packages=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev)
+               # the benchmark of New on a real display presses through XTEST and sees DAMAGE,
+               # found through pkg-config
+               libxcb-damage0-dev libxcb-xtest0-dev pkgconf)
+bench_packages=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev pkgconf)
 # The locales the tests start the game and the tool in, generated where the system lacks them.
 test_locales=(en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8 it_IT.UTF-8 pl_PL.UTF-8)
 
