@@ -11,10 +11,10 @@
 #include <QWindow>
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <sys/resource.h>
 
+#include "BenchmarkMain.h"
 #include "app/GridPainting.h"
 #include "grid/Grid.h"
 #include "play/EntryFlags.h"
@@ -166,12 +166,4 @@ BENCHMARK(BM_EntryWaiting)->UseManualTime()->Iterations(2)->Unit(benchmark::kMil
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksWithApplication<QApplication>(argc, argv); }

@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "BenchmarkMain.h"
 #include "ShippedData.h"
 #include "app/Unit1.h"
 #include "ui/Application.h"
@@ -173,15 +174,10 @@ BENCHMARK(BM_StartupWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   if (argc == 3 && std::strcmp(argv[1], ChildArgument) == 0) {
+    UseOffscreenPlatform();
     int childArgc = 1;
     return RunChild(childArgc, argv, std::atoi(argv[2]));
   }
-  Application application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarksWithApplication<Application>(argc, argv);
 }

@@ -6,8 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 VERBAMESH_EXTRA_PACKAGES=(imagemagick)
 source "$root/scripts/setup.sh"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" --target verbamesh
+(cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default --target verbamesh)
 
 work=$(mktemp -d)
 mkdir "$work/lists"

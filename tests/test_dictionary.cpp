@@ -15,8 +15,7 @@ using namespace std::string_literals;
 
 class Dictionary : public ::testing::Test {
  protected:
-  void SetUp() override { ResetAllState(); }
-  ScratchDirectory dir;
+  ScratchState dir;
 };
 
 struct ReadCase {

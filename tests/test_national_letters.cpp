@@ -26,8 +26,7 @@ struct CharsetCase {
 
 class NationalLetters : public ::testing::Test {
  protected:
-  void SetUp() override { ResetAllState(); }
-  ScratchDirectory dir;
+  ScratchState dir;
 };
 
 TEST_F(NationalLetters, ReadsCharsetFile) {

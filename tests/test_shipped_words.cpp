@@ -3,6 +3,7 @@
 // finish after few attempts.
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <iconv.h>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -46,9 +48,10 @@ constexpr std::size_t MaxAnswerLength = 9;
 constexpr std::size_t MaxLineBytes = LineBufferSize - 1;
 
 // The letters a clue may hold, by the language of the clues, and the code page its bytes are in.
-// English clues are plain a to z but for the names of the months and days, which English writes
-// with a capital (lower-case "march" and "may" read as other words); German ones are spelled as
-// German spells them, nouns with a capital; the others in lower case with their national letters.
+// The letters are a to z and the clue letters of the language's rows in the table. English clues
+// keep to lower case but for the names of the months and days, which English writes with a capital
+// (lower-case "march" and "may" read as other words); German ones are spelled as German spells
+// them, nouns with a capital, so any of their letters may be one; the others are in lower case.
 struct ClueAlphabet {
   std::string language;
   const char* codePage;
@@ -60,19 +63,20 @@ const std::vector<std::wstring> MonthAndDayNames = {
     L"January",   L"February",  L"March",   L"April",    L"May",      L"June",   L"July",
     L"August",    L"September", L"October", L"November", L"December", L"Monday", L"Tuesday",
     L"Wednesday", L"Thursday",  L"Friday",  L"Saturday", L"Sunday"};
-const std::vector<ClueAlphabet> ClueAlphabets = {
-    {"English", "WINDOWS-1252", PlainLetters, MonthAndDayNames},
-    {"German", "WINDOWS-1252", PlainLetters + L"ABCDEFGHIJKLMNOPQRSTUVWXYZäöüÄÖÜß"},
-    {"French", "WINDOWS-1252", PlainLetters + L"àâæçéèêëîïôœùûüÿ"},
-    {"Spanish", "WINDOWS-1252", PlainLetters + L"áéíóúñü"},
-    {"Italian", "WINDOWS-1252", PlainLetters + L"àèéìòù"},
-    {"Polish", "WINDOWS-1250", PlainLetters + L"ąćęłńóśźż"},
+const std::map<std::string, const char*> ClueCodePages = {
+    {"English", "WINDOWS-1252"}, {"German", "WINDOWS-1252"},  {"French", "WINDOWS-1252"},
+    {"Spanish", "WINDOWS-1252"}, {"Italian", "WINDOWS-1252"}, {"Polish", "WINDOWS-1250"},
 };
 
-const ClueAlphabet* ClueAlphabetOf(const std::string& language) {
-  for (const ClueAlphabet& alphabet : ClueAlphabets)
-    if (alphabet.language == language) return &alphabet;
-  return nullptr;
+// The alphabet of the pair's clue language; nothing when no code page is known for it.
+std::optional<ClueAlphabet> ClueAlphabetOf(const LanguagePair& pair) {
+  const auto codePage = ClueCodePages.find(pair.Clues);
+  if (codePage == ClueCodePages.end()) return std::nullopt;
+  ClueAlphabet alphabet{pair.Clues, codePage->second, PlainLetters + pair.ClueLetters};
+  if (pair.Clues == "English") alphabet.capitalised = MonthAndDayNames;
+  if (pair.Clues == "German")
+    alphabet.letters += QString::fromStdWString(alphabet.letters).toUpper().toStdWString();
+  return alphabet;
 }
 
 // A clue's bytes as the characters of its code page; nothing for a byte the page does not define.
@@ -144,10 +148,14 @@ TEST(ClueLetterRule, AcceptsEachLanguagesSpellingAndNothingElse) {
       {"Polish", "\x98", false},         // no character in windows-1250
       {"English", "\x81", false},
   };
+  const std::vector<LanguagePair> pairs = ReadPairTable().Pairs;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language + " " + c.clue);
-    const ClueAlphabet* alphabet = ClueAlphabetOf(c.language);
-    ASSERT_NE(alphabet, nullptr);
+    const auto pair = std::find_if(pairs.begin(), pairs.end(),
+                                   [&c](const LanguagePair& p) { return p.Clues == c.language; });
+    ASSERT_NE(pair, pairs.end()) << "no pair has " << c.language << " clues";
+    const std::optional<ClueAlphabet> alphabet = ClueAlphabetOf(*pair);
+    ASSERT_TRUE(alphabet);
     EXPECT_EQ(ClueFault(c.clue, *alphabet) == std::nullopt, c.kept);
   }
 }
@@ -216,8 +224,13 @@ TEST(PairTable, RowsAreReadAndEveryFolderOfTheDataIsListed) {
   ASSERT_FALSE(table.Pairs.empty());
 
   std::set<std::string> listed;
-  for (const LanguagePair& pair : table.Pairs)
+  std::map<std::string, std::wstring> clueLetters;  // by the language of the clues
+  for (const LanguagePair& pair : table.Pairs) {
     EXPECT_TRUE(listed.insert(pair.Folder).second) << pair.Folder << " is listed twice";
+    // The clue letters are those of the language: every row of its clues gives the same.
+    const auto [first, added] = clueLetters.emplace(pair.Clues, pair.ClueLetters);
+    EXPECT_EQ(pair.ClueLetters, first->second) << pair.Folder;
+  }
   // A folder left out of the table would be neither installed nor offered.
   for (const fs::directory_entry& entry : fs::directory_iterator(ShippedDataDir())) {
     if (!entry.is_directory()) continue;
@@ -238,13 +251,13 @@ TEST_P(ShippedPairWords, FolderHoldsItsFilesAndTheCharsetOfItsRow) {
     EXPECT_TRUE(fs::is_regular_file(dir() / name)) << name;
   LoadCharset(dir());
   EXPECT_EQ(static_cast<int>(FontCharset), pair().Charset);
-  EXPECT_NE(ClueAlphabetOf(pair().Clues), nullptr) << "no clue letters known for " << pair().Clues;
+  EXPECT_TRUE(ClueAlphabetOf(pair())) << "no code page known for " << pair().Clues << " clues";
 }
 
 TEST_P(ShippedPairWords, EveryLineIsOneClueAndOneAnswerInTheLetterEncoding) {
   LoadCharset(dir());
-  const ClueAlphabet* clueAlphabet = ClueAlphabetOf(pair().Clues);
-  ASSERT_NE(clueAlphabet, nullptr) << pair().Clues;
+  const std::optional<ClueAlphabet> clueAlphabet = ClueAlphabetOf(pair());
+  ASSERT_TRUE(clueAlphabet) << pair().Clues;
 
   const std::vector<std::string> names = DictionaryNames(dir());
   ASSERT_FALSE(names.empty()) << "no dictionary in " << dir();

@@ -77,8 +77,7 @@ std::string Describe(const CheckResult& result) {
 
 class WordToolCheck : public ::testing::Test {
  protected:
-  void SetUp() override { ResetAllState(); }
-  ScratchDirectory dir;
+  ScratchState dir;
 };
 
 struct LineCase {

@@ -21,8 +21,7 @@ namespace {
 
 class WordToolImport : public ::testing::Test {
  protected:
-  void SetUp() override { ResetAllState(); }
-  ScratchDirectory dir;
+  ScratchState dir;
 };
 
 struct RoundTripCase {

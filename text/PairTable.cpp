@@ -9,15 +9,19 @@ namespace {
 
 std::optional<LanguagePairRow> PairOfRow(QByteArrayView line) {
   const QList<QByteArray> fields = line.toByteArray().split('\t');
-  if (fields.size() != 4 ||
-      std::any_of(fields.begin(), fields.end(), [](const QByteArray& f) { return f.isEmpty(); }))
+  if (fields.size() != 5 || std::any_of(fields.begin(), fields.end() - 1,
+                                        [](const QByteArray& f) { return f.isEmpty(); }))
     return std::nullopt;
   bool number = false;
   const int charset = fields[3].toInt(&number);
   // toInt takes surrounding blanks; the table holds the digits alone.
   if (!number || fields[3].trimmed() != fields[3]) return std::nullopt;
+  // Letters alone, so that a blank or a carriage return at the end of the row is a fault.
+  const QString clueLetters = QString::fromUtf8(fields[4]);
+  if (!std::all_of(clueLetters.begin(), clueLetters.end(), [](QChar c) { return c.isLetter(); }))
+    return std::nullopt;
   return LanguagePairRow{QString::fromUtf8(fields[0]), QString::fromUtf8(fields[1]),
-                         QString::fromUtf8(fields[2]), charset};
+                         QString::fromUtf8(fields[2]), charset, clueLetters};
 }
 
 }  // namespace
@@ -34,7 +38,7 @@ PairTableRows ParsePairTable(QByteArrayView text) {
     if (const std::optional<LanguagePairRow> pair = PairOfRow(line))
       table.Pairs.push_back(*pair);
     else
-      table.Faults.push_back(QStringLiteral("line %1: not four fields: %2")
+      table.Faults.push_back(QStringLiteral("line %1: not five fields: %2")
                                  .arg(number)
                                  .arg(QString::fromUtf8(line.toByteArray())));
   }

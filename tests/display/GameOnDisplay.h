@@ -20,9 +20,7 @@ class GameOnDisplay : public ::testing::Test {
   void SetUp() override {
     if (const std::string missing = MissingXTools(); !missing.empty())
       GTEST_SKIP() << "not installed:" << missing;
-    ResetAllState();
-    directory = std::make_unique<ScratchDirectory>();
-    CopyShippedLists(directory->Path());
+    directory = std::make_unique<ScratchState>(ShippedLists());
     session = std::make_unique<XSession>();
     ASSERT_FALSE(session->Display().isEmpty()) << "Xvfb did not start";
   }
@@ -35,7 +33,6 @@ class GameOnDisplay : public ::testing::Test {
     game.reset();
     session.reset();
     directory.reset();
-    ResetAllState();
   }
 
   QString Folder() const { return QString::fromStdString(directory->Path().string()); }
@@ -71,7 +68,7 @@ class GameOnDisplay : public ::testing::Test {
     return found;
   }
 
-  std::unique_ptr<ScratchDirectory> directory;
+  std::unique_ptr<ScratchState> directory;
   std::unique_ptr<XSession> session;
   std::unique_ptr<QProcess> game;
 };

@@ -61,7 +61,7 @@ void RestartingAnswers(const std::filesystem::path& folder) {
   WriteLines(folder / "nouns.dic", lines);
 }
 
-void Shipped(const std::filesystem::path& folder) { CopyShippedLists(folder); }
+void Shipped(const std::filesystem::path& folder) { CopyFiles(ShippedLists(), folder); }
 
 const BuildCase BuildCases[] = {
     {"cancelled", TooLongAnswers, 300},

@@ -16,10 +16,9 @@
 #include "ui/MessageBox.h"
 
 void MainWindowTest::SetUp() {
-  ResetAllState();
+  directory = std::make_unique<ScratchState>();
   Entering = 0;
   Solved = 0;
-  directory = std::make_unique<ScratchDirectory>();
   SetMessageBoxHandler([this](const std::string& text, const std::string& caption) {
     boxes.push_back({text, caption});
   });
@@ -31,7 +30,6 @@ void MainWindowTest::TearDown() {
   form.reset();
   SetMessageBoxHandler({});
   directory.reset();
-  ResetAllState();
 }
 
 void MainWindowTest::StartWindow() {

@@ -66,7 +66,7 @@ class MainWindowTest : public ::testing::Test {
   // fails the test.
   std::vector<QWidget*> LockedWidgets() const;
 
-  std::unique_ptr<ScratchDirectory> directory;
+  std::unique_ptr<ScratchState> directory;
   std::vector<RecordedBox> boxes;
   std::unique_ptr<TForm1> form;
   std::unique_ptr<TForm2> dialog;

@@ -17,7 +17,8 @@ PairTable ReadPairTable() {
   PairTable table;
   for (const LanguagePairRow& row : rows.Pairs)
     table.Pairs.push_back(LanguagePair{row.Folder.toStdString(), row.Clues.toStdString(),
-                                       row.Answers.toStdString(), row.Charset});
+                                       row.Answers.toStdString(), row.Charset,
+                                       row.ClueLetters.toStdWString()});
   for (const QString& fault : rows.Faults) table.Faults.push_back(fault.toStdString());
   return table;
 }

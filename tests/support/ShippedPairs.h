@@ -7,10 +7,11 @@
 #include <vector>
 
 struct LanguagePair {
-  std::string Folder;   // the folder under data/, such as "en-fr"
-  std::string Clues;    // the language of the clues, such as "English"
-  std::string Answers;  // the language of the answers
-  int Charset = 0;      // the font character set of the answers, line 1 of charset.nor
+  std::string Folder;        // the folder under data/, such as "en-fr"
+  std::string Clues;         // the language of the clues, such as "English"
+  std::string Answers;       // the language of the answers
+  int Charset = 0;           // the font character set of the answers, line 1 of charset.nor
+  std::wstring ClueLetters;  // the letters besides a to z that the clues may hold
 };
 
 // Tests over the pairs show the folder's name.

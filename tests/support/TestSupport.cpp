@@ -39,6 +39,20 @@ void ScratchDirectory::Write(const std::string& name, const std::string& bytes) 
   out << bytes;
 }
 
+ScratchState::ScratchState(const std::filesystem::path& lists) {
+  ResetAllState();
+  if (!lists.empty()) CopyFiles(lists, Path());
+}
+
+ScratchState::~ScratchState() { ResetAllState(); }
+
+void CopyFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
+  for (const auto& entry : std::filesystem::directory_iterator(from))
+    if (entry.is_regular_file())
+      std::filesystem::copy_file(entry.path(), to / entry.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+}
+
 void GridFromPicture(const std::string& picture) {
   std::vector<std::string> rows;
   std::istringstream in(picture);

@@ -31,6 +31,20 @@ class ScratchDirectory {
   std::filesystem::path previous_;
 };
 
+// The fixture of a test that works on files: every process-wide global reset when it begins and
+// again when it ends, and a scratch working directory between, holding a copy of the regular
+// files of the lists folder when one is given.
+class ScratchState : public ScratchDirectory {
+ public:
+  explicit ScratchState(const std::filesystem::path& lists = {});
+  ~ScratchState();
+  ScratchState(const ScratchState&) = delete;
+  ScratchState& operator=(const ScratchState&) = delete;
+};
+
+// Copies every regular file of the folder from into the folder to, replacing files of its names.
+void CopyFiles(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Sets Grid from rows of text: '.' empty, '#' blocked, any other byte a solution letter. Row y of
 // the picture is row y of the grid; GridSize becomes the number of rows.
 void GridFromPicture(const std::string& picture);
