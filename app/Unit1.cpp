@@ -15,7 +15,7 @@
 #include "grid/Random.h"
 #include "play/EntryFlags.h"
 #include "play/Judging.h"
-#include "ui/CodePages.h"
+#include "text/CodePages.h"
 #include "ui/KeyTranslation.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlacement.h"
