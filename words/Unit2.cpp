@@ -7,12 +7,12 @@
 #include <QShowEvent>
 #include <QTimer>
 
-#include "grid/Translatable.h"
 #include "ui/CheckListBox.h"
 #include "ui/Font.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlacement.h"
 #include "words/CategoryFiles.h"
+#include "words/Translatable.h"
 #include "words/WordPool.h"
 
 TForm2* Form2 = nullptr;
