@@ -21,7 +21,6 @@
 #include "ui/WindowPlacement.h"
 #include "words/ClueCharset.h"
 #include "words/NationalLetters.h"
-#include "words/SelectCategories.h"
 #include "words/Unit2.h"
 
 TForm1* Form1 = nullptr;
