@@ -12,7 +12,7 @@
 #include "app/GridGeometry.h"
 #include "app/WordSearch.h"
 #include "grid/Grid.h"
-#include "ui/CodePages.h"
+#include "text/CodePages.h"
 #include "words/NationalLetters.h"
 
 namespace {

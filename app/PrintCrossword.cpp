@@ -11,7 +11,7 @@
 #include "grid/Generator.h"
 #include "grid/Grid.h"
 #include "grid/Random.h"
-#include "play/EntryFlags.h"
+#include "play/SolvingState.h"
 #include "sheet/PaperChoice.h"
 #include "sheet/SheetCrossword.h"
 #include "sheet/SheetLayout.h"

@@ -13,15 +13,14 @@
 #include "grid/Generator.h"
 #include "grid/Grid.h"
 #include "grid/Random.h"
-#include "play/EntryFlags.h"
 #include "play/Judging.h"
-#include "ui/CodePages.h"
+#include "play/SolvingState.h"
+#include "text/CodePages.h"
 #include "ui/KeyTranslation.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlacement.h"
 #include "words/ClueCharset.h"
 #include "words/NationalLetters.h"
-#include "words/SelectCategories.h"
 #include "words/Unit2.h"
 
 TForm1* Form1 = nullptr;

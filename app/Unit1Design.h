@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "grid/Translatable.h"
+#include "words/Translatable.h"
 
 struct ControlDesign {
   const char* Name;    // the designer name, which the layout also gives the widget as object name

@@ -9,8 +9,8 @@
 #include "app/Unit1.h"
 #include "app/Unit1Design.h"
 #include "grid/Generator.h"
-#include "play/EntryFlags.h"
 #include "play/KeyCodes.h"
+#include "play/SolvingState.h"
 
 // Keys that no control used come to the window. The key preview has already handed this one to
 // FormKeyDown, so in entry mode F6 stays the key entry mode takes it for; during a build the

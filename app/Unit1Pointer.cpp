@@ -4,8 +4,8 @@
 #include "app/Unit1.h"
 #include "app/WordSearch.h"
 #include "grid/Generator.h"
-#include "play/EntryFlags.h"
 #include "play/EntryMode.h"
+#include "play/SolvingState.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "app/GridPainting.h"
 #include "app/Unit1.h"
 #include "grid/Generator.h"
-#include "play/EntryFlags.h"
 #include "play/Judging.h"
 #include "play/KeyMapping.h"
+#include "play/SolvingState.h"
 #include "ui/Colours.h"
 
 void TForm1::FormKeyDown(std::uint16_t key, bool shift) { MapKeyDown(key, shift); }

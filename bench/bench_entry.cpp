@@ -17,12 +17,12 @@
 #include "BenchmarkMain.h"
 #include "app/GridPainting.h"
 #include "grid/Grid.h"
-#include "play/EntryFlags.h"
 #include "play/EntryMode.h"
 #include "play/EntryStep.h"
 #include "play/Judging.h"
 #include "play/KeyCodes.h"
 #include "play/KeyMapping.h"
+#include "play/SolvingState.h"
 #include "ui/PaintSurface.h"
 
 namespace {

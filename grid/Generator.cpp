@@ -11,8 +11,8 @@
 #include "grid/GuardCells.h"
 #include "grid/Random.h"
 #include "grid/ScanGrid.h"
-#include "grid/Translatable.h"
 #include "grid/WorkList.h"
+#include "words/Translatable.h"
 #include "words/WordPool.h"
 
 std::uint8_t CancelBuild = 0;

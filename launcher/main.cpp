@@ -4,7 +4,7 @@
 
 #include "launcher/Interruption.h"
 #include "launcher/Launcher.h"
-#include "ui/Translation.h"
+#include "text/Translation.h"
 
 int main(int argc, char* argv[]) {
   WatchInterruptions();

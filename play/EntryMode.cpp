@@ -2,8 +2,8 @@
 #include "play/EntryMode.h"
 
 #include "grid/Grid.h"
-#include "play/EntryFlags.h"
 #include "play/EntryStep.h"
+#include "play/SolvingState.h"
 
 namespace {
 

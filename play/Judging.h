@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/Translatable.h"
+#include "words/Translatable.h"
 
 // 1 once the grid in use was completed or revealed; New sets it back to 0.
 extern std::uint8_t Solved;

@@ -1,8 +1,8 @@
 // FormKeyDown's translation of key codes into stored letters.
 #include "play/KeyMapping.h"
 
-#include "play/EntryFlags.h"
 #include "play/KeyCodes.h"
+#include "play/SolvingState.h"
 #include "words/NationalLetters.h"
 
 void MapKeyDown(std::uint16_t key, bool shift) {

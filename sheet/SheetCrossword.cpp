@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "sheet/SheetLabels.h"
-#include "ui/CodePages.h"
+#include "text/CodePages.h"
 #include "words/NationalLetters.h"
 
 namespace {

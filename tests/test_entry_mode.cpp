@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "grid/Grid.h"
-#include "play/EntryFlags.h"
 #include "play/EntryMode.h"
 #include "play/Judging.h"
 #include "play/KeyCodes.h"
 #include "play/KeyMapping.h"
+#include "play/SolvingState.h"
 #include "support/FakeEntryWindow.h"
 #include "support/TestSupport.h"
 #include "words/NationalLetters.h"

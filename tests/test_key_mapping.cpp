@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "play/EntryFlags.h"
 #include "play/KeyMapping.h"
+#include "play/SolvingState.h"
 #include "support/TestSupport.h"
 #include "words/NationalLetters.h"
 

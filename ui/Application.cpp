@@ -3,8 +3,8 @@
 
 #include <exception>
 
+#include "text/Translation.h"
 #include "ui/MessageBox.h"
-#include "ui/Translation.h"
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // On X11 the application's name is the class part of WM_CLASS.

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/CodePages.h"
+#include "text/CodePages.h"
 #include "ui/DevicePixels.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <Qt>
 
-#include "ui/CodePages.h"
+#include "text/CodePages.h"
 
 namespace {
 

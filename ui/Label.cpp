@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 
-#include "ui/CodePages.h"
+#include "text/CodePages.h"
 
 Label::Label(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "ui/CodePages.h"
-#include "ui/Translation.h"
+#include "text/CodePages.h"
+#include "text/Translation.h"
 
 namespace {
 MessageBoxHandler& Handler() {

@@ -4,8 +4,8 @@
 #include <QListWidgetItem>
 #include <QMouseEvent>
 
+#include "text/CodePages.h"
 #include "ui/AlphabeticalOrder.h"
-#include "ui/CodePages.h"
 #include "ui/FixedHeightDelegate.h"
 
 namespace {

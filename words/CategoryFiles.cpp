@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "text/CategoryListing.h"
 #include "ui/AlphabeticalOrder.h"
-#include "words/CategoryListing.h"
 
 namespace {
 

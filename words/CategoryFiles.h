@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-inline constexpr int ListedCategoryCapacity = 100;
+#include "text/CategoryListing.h"
 
 struct CategoryFileList {
   // Shown names (file names less ".dic"), in alphabetical order.

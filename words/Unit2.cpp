@@ -1,4 +1,5 @@
-// The category dialog's window, its listing and its three buttons.
+// The category dialog's window, its listing and its three buttons, and the Select categories
+// command.
 #include "words/Unit2.h"
 
 #include <QCoreApplication>
@@ -7,12 +8,13 @@
 #include <QShowEvent>
 #include <QTimer>
 
-#include "grid/Translatable.h"
 #include "ui/CheckListBox.h"
 #include "ui/Font.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlacement.h"
 #include "words/CategoryFiles.h"
+#include "words/Translatable.h"
+#include "words/WordLoading.h"
 #include "words/WordPool.h"
 
 TForm2* Form2 = nullptr;
@@ -114,4 +116,9 @@ void TForm2::TellOfUnlistedFiles(int found) {
   QTimer::singleShot(0, this, [this, text] {
     if (isVisible()) ShowMessage(text);
   });
+}
+
+void SelectCategories(TForm2& dialog, WordListWindow& window) {
+  dialog.exec();  // how it closed does not matter: only OK changes Categories
+  ReloadCategories(window);
 }

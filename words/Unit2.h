@@ -1,11 +1,12 @@
 // The category dialog: the dictionary files of the working directory with check boxes; OK makes
-// the ticked ones the selected categories.
+// the ticked ones the selected categories. And the Select categories command that shows it.
 #pragma once
 
 #include <QDialog>
 
 class CheckListBox;
 class QPushButton;
+class WordListWindow;
 
 class TForm2 : public QDialog {
   Q_OBJECT
@@ -36,3 +37,8 @@ class TForm2 : public QDialog {
 
 // The one dialog of the run, created hidden right after the main window.
 extern TForm2* Form2;
+
+// The Select categories command: shows the dialog modally; however it was closed, rebuilds the pool
+// from Categories, reports files that do not open, shows the word count and reports duplicate
+// pairs.
+void SelectCategories(TForm2& dialog, WordListWindow& window);

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "grid/Translatable.h"
 #include "words/NationalLetters.h"
+#include "words/Translatable.h"
 #include "words/WordPool.h"
 
 namespace {

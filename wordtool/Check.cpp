@@ -13,9 +13,8 @@
 #include <optional>
 #include <ostream>
 
-#include "ui/CodePages.h"
-#include "words/CategoryFiles.h"
-#include "words/CategoryListing.h"
+#include "text/CategoryListing.h"
+#include "text/CodePages.h"
 #include "words/ClueCharset.h"
 #include "words/NationalLetters.h"
 #include "words/WordLoading.h"

@@ -3,8 +3,8 @@
 
 #include <QStringEncoder>
 
-#include "ui/CodePages.h"
-#include "words/CategoryListing.h"
+#include "text/CategoryListing.h"
+#include "text/CodePages.h"
 #include "words/ClueCharset.h"
 #include "wordtool/WorkingFolder.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include "ui/CodePages.h"
+#include "text/CodePages.h"
 #include "words/NationalLetters.h"
 #include "wordtool/ClueText.h"
 #include "wordtool/CommandLine.h"

@@ -13,7 +13,7 @@
 #include <set>
 #include <tuple>
 
-#include "words/CategoryListing.h"
+#include "text/CategoryListing.h"
 #include "words/LineReader.h"
 #include "words/NationalLetters.h"
 #include "words/WordPool.h"

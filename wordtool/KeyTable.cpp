@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "ui/CodePages.h"
+#include "text/CodePages.h"
 #include "words/NationalLetters.h"
 #include "wordtool/CommandLine.h"
 #include "wordtool/ToolError.h"

@@ -5,7 +5,7 @@
 #include <QStringEncoder>
 #include <algorithm>
 
-#include "ui/CodePages.h"
+#include "text/CodePages.h"
 
 namespace {
 

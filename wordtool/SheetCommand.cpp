@@ -19,7 +19,7 @@
 #include "sheet/SheetCrossword.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/SheetOutput.h"
-#include "ui/CodePages.h"
+#include "text/CodePages.h"
 #include "words/ClueCharset.h"
 #include "words/NationalLetters.h"
 #include "words/WordLoading.h"

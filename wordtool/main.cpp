@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Translation.h"
+#include "text/Translation.h"
 #include "wordtool/WordTool.h"
 
 namespace {

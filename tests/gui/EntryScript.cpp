@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "app/Unit1.h"
-#include "play/EntryFlags.h"
+#include "play/SolvingState.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "app/GridPainting.h"
 #include "grid/Generator.h"
 #include "grid/Random.h"
-#include "play/EntryFlags.h"
 #include "play/Judging.h"
+#include "play/SolvingState.h"
 #include "ui/MessageBox.h"
 
 void MainWindowTest::SetUp() {

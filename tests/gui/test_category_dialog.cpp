@@ -16,7 +16,6 @@
 #include "support/TestSupport.h"
 #include "ui/CheckListBox.h"
 #include "ui/MessageBox.h"
-#include "words/SelectCategories.h"
 #include "words/Unit2.h"
 #include "words/WordLoading.h"
 #include "words/WordPool.h"

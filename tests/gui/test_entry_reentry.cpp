@@ -20,9 +20,9 @@
 #include "grid/Grid.h"
 #include "gui/EntryScript.h"
 #include "gui/MainWindowFixture.h"
-#include "play/EntryFlags.h"
 #include "play/Judging.h"
 #include "play/KeyMapping.h"
+#include "play/SolvingState.h"
 #include "words/Unit2.h"
 #include "words/WordPool.h"
 

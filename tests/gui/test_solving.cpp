@@ -13,8 +13,8 @@
 #include "grid/Grid.h"
 #include "gui/EntryScript.h"
 #include "gui/MainWindowFixture.h"
-#include "play/EntryFlags.h"
 #include "play/Judging.h"
+#include "play/SolvingState.h"
 #include "ui/Colours.h"
 #include "words/WordLoading.h"
 

@@ -13,9 +13,9 @@
 #include "app/Unit1.h"
 #include "app/Unit1Design.h"
 #include "support/TestSupport.h"
+#include "text/Translation.h"
 #include "ui/Font.h"
 #include "ui/MessageBox.h"
-#include "ui/Translation.h"
 #include "words/Unit2.h"
 
 namespace {

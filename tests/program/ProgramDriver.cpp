@@ -28,7 +28,7 @@
 
 #include "app/GridGeometry.h"
 #include "grid/Grid.h"
-#include "play/EntryFlags.h"
+#include "play/SolvingState.h"
 
 namespace {
 

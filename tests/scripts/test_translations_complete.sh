@@ -14,7 +14,7 @@ catalogues=("$root"/translations/verbamesh_*.ts)
 for ts in "${catalogues[@]}"; do
   name=${ts##*/}
   cp "$ts" "$work/$name"
-  (cd "$root" && "$lupdate" -silent -locations none app ui words grid play sheet launcher -ts "$work/$name")
+  (cd "$root" && "$lupdate" -silent -locations none app ui words grid play text sheet launcher -ts "$work/$name")
   if grep -n 'type="unfinished"\|type="vanished"\|type="obsolete"' "$work/$name"; then
     echo "FAIL: $name has texts without their translation (above)"
     problems=$((problems + 1))

@@ -9,7 +9,7 @@
 
 #include "grid/Generator.h"
 #include "grid/Grid.h"
-#include "play/SolvingReset.h"
+#include "play/SolvingState.h"
 #include "words/NationalLetters.h"
 #include "words/WordPool.h"
 

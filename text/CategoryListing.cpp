@@ -1,5 +1,5 @@
 // The rules by which the category dialog lists a file.
-#include "words/CategoryListing.h"
+#include "text/CategoryListing.h"
 
 #include <QByteArray>
 #include <QFile>

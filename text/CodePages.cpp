@@ -1,5 +1,5 @@
 // Code-page decoding through Qt's string decoders.
-#include "ui/CodePages.h"
+#include "text/CodePages.h"
 
 #include <QLocale>
 #include <QStringDecoder>

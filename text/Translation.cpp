@@ -1,5 +1,5 @@
 // Choosing, loading and applying the window's translation.
-#include "ui/Translation.h"
+#include "text/Translation.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,6 +6,8 @@
 
 // Lower case only: the dialog appends ".dic" to a shown name, so "x.DIC" would not open again.
 inline constexpr std::string_view CategoryExtension = ".dic";
+// The dialog lists at most this many files; the word-list tool warns of a folder holding more.
+inline constexpr int ListedCategoryCapacity = 100;
 
 enum class CategoryListing {
   Listed,
