@@ -7,9 +7,12 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
 #include <set>
+#include <sstream>
 #include <sys/stat.h>
 
+#include "app/DesignPlaces.h"
 #include "app/GridGeometry.h"
 #include "app/GridPainting.h"
 #include "app/Unit1Design.h"
@@ -60,6 +63,53 @@ TEST_F(MainWindow, ControlsAsDesigned) {
   }
   // Check lies on the panel: 352, 8 there is 360, 480 in the window.
   EXPECT_EQ(f.Button8->mapTo(&f, QPoint(0, 0)), QPoint(360, 480));
+}
+
+// The places that the scripts click, as the design's printer writes them for the shell, lie on
+// their controls in the window: the areas are the controls' own, the centres hit them.
+TEST_F(MainWindow, ShellPlacesLieOnTheirControls) {
+  directory->Write("nouns.dic", "");
+  StartWindow();
+  TForm1& f = *form;
+  std::istringstream lines(DesignPlacesForShell());
+  std::set<std::string> centred;
+  for (std::string line; std::getline(lines, line);) {
+    SCOPED_TRACE(line);
+    const std::size_t underscore = line.find('_'), equals = line.find("=\"");
+    ASSERT_NE(equals, std::string::npos);
+    ASSERT_EQ(line.back(), '"');
+    std::istringstream numbers(line.substr(equals + 2, line.size() - equals - 3));
+    std::vector<int> values{std::istream_iterator<int>(numbers), {}};
+    ASSERT_TRUE(numbers.eof());
+    if (line.starts_with("window=")) {
+      EXPECT_EQ(values, (std::vector<int>{f.width(), f.height()}));
+      continue;
+    }
+    ASSERT_NE(underscore, std::string::npos);
+    const std::string kind = line.substr(0, underscore);
+    const std::string name = line.substr(underscore + 1, equals - underscore - 1);
+    QWidget* const widget = f.findChild<QWidget*>(QString::fromStdString(name));
+    ASSERT_NE(widget, nullptr);
+    const QRect area(widget->mapTo(&f, QPoint(0, 0)), widget->size());
+    if (kind == "area") {
+      ASSERT_EQ(values.size(), 4u);
+      EXPECT_EQ(QPoint(values[0], values[1]), area.topLeft());
+      if (values[2] > 0) {
+        EXPECT_EQ(QSize(values[2], values[3]), area.size());
+      }
+    } else {
+      ASSERT_EQ(kind, "centre");
+      ASSERT_EQ(values.size(), 2u);
+      const QPoint centre(values[0], values[1]);
+      EXPECT_TRUE(area.contains(centre));
+      QWidget* const hit = f.childAt(centre);
+      if (!widget->isHidden()) {
+        EXPECT_TRUE(hit == widget || widget->isAncestorOf(hit));
+      }
+      centred.insert(name);
+    }
+  }
+  EXPECT_EQ(centred.size(), Form1Controls.size());
 }
 
 // No control of the window or of its panel is missing from the design.
