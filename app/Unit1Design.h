@@ -16,6 +16,10 @@ struct ControlDesign {
   bool TabStop;  // whether Tab stops on it
 };
 
+// The window's client area as designed; the controls keep their places when it grows.
+inline constexpr int Form1ClientWidth = 743;
+inline constexpr int Form1ClientHeight = 519;
+
 // In the order of creation, which is also the order of stacking: the commands below the grid lie
 // on top of the panel.
 inline constexpr std::array<ControlDesign, 19> Form1Controls = {{
@@ -41,9 +45,41 @@ inline constexpr std::array<ControlDesign, 19> Form1Controls = {{
     {"Button7", nullptr, 472, 480, 75, 25, QT_TRANSLATE_NOOP("Form1", "Help"), true, 9, true},
 }};
 
+// The row of a control of that name; nullptr when there is none.
+constexpr const ControlDesign* FindDesign(std::string_view name) {
+  for (const ControlDesign& control : Form1Controls)
+    if (control.Name == name) return &control;
+  return nullptr;
+}
+
 // The row of a control; a name without a row does not compile.
 consteval const ControlDesign& DesignOf(std::string_view name) {
-  for (const ControlDesign& control : Form1Controls)
-    if (control.Name == name) return control;
+  if (const ControlDesign* control = FindDesign(name)) return *control;
   throw "no control of that name";
+}
+
+struct DesignedArea {
+  int Left, Top, Width, Height;
+};
+
+struct DesignedPoint {
+  int X, Y;
+};
+
+// A control's place in the window rather than in its parent: the rows of the controls it lies on
+// move it. For a label the size is 0 by 0, as in its row.
+constexpr DesignedArea AreaInWindow(const ControlDesign& control) {
+  DesignedArea area{control.Left, control.Top, control.Width, control.Height};
+  for (const ControlDesign* parent = control.Parent ? FindDesign(control.Parent) : nullptr; parent;
+       parent = parent->Parent ? FindDesign(parent->Parent) : nullptr) {
+    area.Left += parent->Left;
+    area.Top += parent->Top;
+  }
+  return area;
+}
+
+// The middle of a control in the window, where a click on it lands.
+constexpr DesignedPoint CentreInWindow(const ControlDesign& control) {
+  const DesignedArea area = AreaInWindow(control);
+  return {area.Left + area.Width / 2, area.Top + area.Height / 2};
 }

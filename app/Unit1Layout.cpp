@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int ClientWidth = 743;
-constexpr int ClientHeight = 519;
 constexpr int ItemHeight = 13;
 
 QWidget* ParentOf(QWidget* window, const ControlDesign& design) {
@@ -71,7 +69,7 @@ void TForm1::CreateControls() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  resize(ClientWidth, ClientHeight);
+  resize(Form1ClientWidth, Form1ClientHeight);
   setFont(WindowFont().QtFont());
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Colours::Face);

@@ -16,6 +16,7 @@
 
 #include "BenchmarkMain.h"
 #include "app/GridPainting.h"
+#include "app/Unit1Design.h"
 #include "grid/Grid.h"
 #include "play/EntryMode.h"
 #include "play/EntryStep.h"
@@ -46,18 +47,24 @@ void PrepareGrid() {
   Entering = 0;
 }
 
+// The control where the main window has it, all of them straight on the window.
+void SetArea(QWidget* control, const ControlDesign& design) {
+  const DesignedArea area = AreaInWindow(design);
+  control->setGeometry(area.Left, area.Top, area.Width, area.Height);
+}
+
 // A shown window with the paint box and the nine controls that entry mode locks; the wait is the
 // one the main window uses, Qt's event processing that sleeps until an event arrives.
 class SurfaceEntryWindow : public EntryWindow {
  public:
   SurfaceEntryWindow() {
-    window_.resize(751, 546);
+    window_.resize(Form1ClientWidth, Form1ClientHeight);
     paintBox_ = new PaintSurface(&window_);
-    paintBox_->setGeometry(272, 8, 450, 450);
+    SetArea(paintBox_, DesignOf("PaintBox1"));
     for (std::size_t i = 0; i < controls_.size(); ++i) {
       controls_[i] = new QPushButton(QStringLiteral("Command"), &window_);
       controls_[i]->setObjectName(LockedControls[i].Name);
-      controls_[i]->setGeometry(16 + 80 * static_cast<int>(i), 480, 75, 25);
+      SetArea(controls_[i], *FindDesign(LockedControls[i].Name));
     }
     window_.show();
     const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(5);

@@ -6,11 +6,12 @@
 #include <algorithm>
 
 #include "launcher/Messages.h"
+#include "words/WordLoading.h"
 
 namespace {
 
 bool HoldsNouns(const QString& folder) {
-  return QFileInfo(folder + QStringLiteral("/nouns.dic")).isFile();
+  return QFileInfo(folder + u'/' + QLatin1String(StartupDictionary)).isFile();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "launcher/FileSteps.h"
 #include "launcher/ListsLock.h"
 #include "launcher/Messages.h"
+#include "words/WordLoading.h"
 
 namespace {
 
@@ -64,8 +65,9 @@ bool StageEntry(const QString& entry, const QString& staging) {
 // The folder the game plays while the move is not finished: the staging folder once it holds the
 // nouns, else the word-list folder.
 QString Unfinished(const QString& lists, const QString& staging) {
-  return IsRealDir(staging) && QFileInfo(staging + QStringLiteral("/nouns.dic")).isFile() ? staging
-                                                                                          : lists;
+  return IsRealDir(staging) && QFileInfo(staging + u'/' + QLatin1String(StartupDictionary)).isFile()
+             ? staging
+             : lists;
 }
 
 }  // namespace

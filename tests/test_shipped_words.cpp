@@ -34,10 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string StartupFile = "nouns.dic";
-// Besides the lists, every folder is a working directory of its own with a guide for its pair.
-const std::vector<std::string> RequiredFiles = {StartupFile, "charset.nor", "clues.nor",
-                                                "readme.doc"};
+const std::string StartupFile = StartupDictionary;
 
 constexpr int MinStartupPairs = 300;
 constexpr int MinCategoryFiles = 8;
@@ -245,9 +242,19 @@ class ShippedPairWords : public ::testing::TestWithParam<LanguagePair> {
   fs::path dir() const { return FolderOf(GetParam()); }
 };
 
+// Besides the lists, every folder is a working directory of its own with a guide for its pair: the
+// list of its files names them, the one the game starts from first.
+TEST(PairFiles, NameTheStartupListFirstAndTheFilesBesideIt) {
+  const std::vector<std::string> names = PairFiles();
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), StartupDictionary);
+  for (const char* name : {"charset.nor", "clues.nor", "readme.doc"})
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+}
+
 TEST_P(ShippedPairWords, FolderHoldsItsFilesAndTheCharsetOfItsRow) {
   ASSERT_TRUE(fs::is_directory(dir())) << dir();
-  for (const std::string& name : RequiredFiles)
+  for (const std::string& name : PairFiles())
     EXPECT_TRUE(fs::is_regular_file(dir() / name)) << name;
   LoadCharset(dir());
   EXPECT_EQ(static_cast<int>(FontCharset), pair().Charset);

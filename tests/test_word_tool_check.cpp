@@ -434,10 +434,16 @@ TEST(WordToolManual, NamesEveryKindOfFindingAndEveryVerdict) {
   // The page writes the names with plain hyphens, as --json does.
   for (const FindingKindName& kind : FindingKindNames)
     EXPECT_NE(page.find(kind.Name), std::string::npos) << kind.Name;
-  for (const TrialVerdict verdict :
-       {TrialVerdict::Quick, TrialVerdict::SlowAtTimes, TrialVerdict::Slow,
-        TrialVerdict::TooFewPairs, TrialVerdict::NotMeasured})
-    EXPECT_NE(page.find(NameOf(verdict)), std::string::npos) << NameOf(verdict);
+  // The verdicts as one list, "(quick, ... or not-measured)", wherever the page breaks its lines.
+  std::replace(page.begin(), page.end(), '\n', ' ');
+  std::string verdicts = "(";
+  for (std::size_t i = 0; i < TrialVerdictNames.size(); ++i)
+    verdicts += (i == 0                              ? ""
+                 : i + 1 == TrialVerdictNames.size() ? " or "
+                                                     : ", ") +
+                std::string(TrialVerdictNames[i].Name);
+  verdicts += ")";
+  EXPECT_NE(page.find(verdicts), std::string::npos) << verdicts;
 }
 
 TEST(WordToolManual, NamesEveryOptionOfEveryCommand) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/WordToolRun.h"
+#include "wordtool/ImportSource.h"
 
 namespace {
 
@@ -453,6 +454,34 @@ TEST_F(WordToolImport, TheCommandLineFollowsTheUsualConventions) {
     }
   }
   EXPECT_EQ(Read("c.dic"), "dog - hund\n");
+}
+
+// --format takes the name of every format in the table, and no other; its help, its refusal and
+// the manual list the table.
+TEST_F(WordToolImport, FormatNamesComeFromTheirTable) {
+  for (const SourceFormatName& entry : SourceFormatNames) {
+    SourceFormat format = entry.Format == SourceFormat::Tab ? SourceFormat::Csv : SourceFormat::Tab;
+    EXPECT_TRUE(FormatNamed(entry.Name, format)) << entry.Name;
+    EXPECT_EQ(format, entry.Format) << entry.Name;
+  }
+  SourceFormat format = SourceFormat::Automatic;
+  for (const char* name : {"", "TAB", "xml", "dash "}) EXPECT_FALSE(FormatNamed(name, format));
+
+  const std::string listed = FormatNamesJoined("|", "|");
+  EXPECT_NE(Tool({"import", "-h"}).out.find("  --format " + listed + " "), std::string::npos);
+  std::ifstream in(VERBAMESH_WORDS_MAN_PAGE);
+  ASSERT_TRUE(in) << VERBAMESH_WORDS_MAN_PAGE;
+  const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(page.find(".BR \\-\\-format \" " + listed + "\"\n"), std::string::npos) << listed;
+
+  dir.Write("in.txt", "station - der Bahnhof\n");
+  const ToolRun refused = Tool({"import", "--format", "xml", "in.txt", "out.dic"});
+  EXPECT_EQ(refused.code, 2);
+  const std::size_t takes = refused.err.find("--format takes ");
+  ASSERT_NE(takes, std::string::npos) << refused.err;
+  const std::string named = refused.err.substr(takes, refused.err.find('\n', takes) - takes);
+  for (const SourceFormatName& entry : SourceFormatNames)
+    EXPECT_NE(named.find(entry.Name), std::string::npos) << named;
 }
 
 // A file name that is not UTF-8 still gives a JSON document that reads.

@@ -108,13 +108,8 @@ PoolTrials TryBuilds(long long& budget) {
 }
 
 const char* NameOf(TrialVerdict verdict) {
-  switch (verdict) {
-    case TrialVerdict::Quick: return "quick";
-    case TrialVerdict::SlowAtTimes: return "slow-at-times";
-    case TrialVerdict::Slow: return "slow";
-    case TrialVerdict::TooFewPairs: return "too-few-pairs";
-    case TrialVerdict::NotMeasured: return "not-measured";
-  }
+  for (const TrialVerdictName& entry : TrialVerdictNames)
+    if (entry.Verdict == verdict) return entry.Name;
   return "unknown";
 }
 

@@ -20,6 +20,25 @@ inline constexpr long long CheckBuildBudget = 8'000'000;
 
 enum class TrialVerdict { Quick, SlowAtTimes, Slow, TooFewPairs, NotMeasured };
 
+struct TrialVerdictName {
+  TrialVerdict Verdict;
+  const char* Name;  // as --json writes it
+};
+
+// Every verdict once, in the order the manual lists them.
+inline constexpr std::array<TrialVerdictName, 5> TrialVerdictNames = {{
+    {TrialVerdict::Quick, "quick"},
+    {TrialVerdict::SlowAtTimes, "slow-at-times"},
+    {TrialVerdict::Slow, "slow"},
+    {TrialVerdict::TooFewPairs, "too-few-pairs"},
+    {TrialVerdict::NotMeasured, "not-measured"},
+}};
+static_assert([] {
+  for (std::size_t i = 0; i < TrialVerdictNames.size(); ++i)
+    if (static_cast<std::size_t>(TrialVerdictNames[i].Verdict) != i) return false;
+  return true;
+}());
+
 struct SizeTrial {
   std::int32_t Size = 0;
   int Run = 0;  // builds made; fewer than TrialSeeds once the 90th percentile lay past the bound

@@ -27,7 +27,10 @@
 #include "wordtool/ToolError.h"
 #include "wordtool/WorkingFolder.h"
 
-const char* const ImportUsage =
+namespace {
+
+// The help names the formats from their table.
+const std::string ImportUsageText =
     "Usage: verbamesh-words import [OPTION...] INPUT OUTPUT.dic\n"
     "\n"
     "Turns a word list into a dictionary of the game. INPUT (- for standard input) is\n"
@@ -40,7 +43,9 @@ const char* const ImportUsage =
     "type them are listed. Nothing is written when a line cannot be carried over; each\n"
     "such line is named.\n"
     "\n"
-    "  --format auto|tab|csv|dash|kvtml   how INPUT is written (auto: by its first line,\n"
+    "  --format " +
+    FormatNamesJoined("|", "|") +
+    "   how INPUT is written (auto: by its first line,\n"
     "                       or KVTML by its name or an XML declaration)\n"
     "  --delimiter C        the separator of the fields (a character, or tab)\n"
     "  --header yes|no      whether the first row names the columns (default: a row of\n"
@@ -64,6 +69,10 @@ const char* const ImportUsage =
     "\n"
     "Exit code: 0 written (or shown), 1 refused, 2 a usage error or an input that cannot\n"
     "be read.\n";
+
+}  // namespace
+
+const char* const ImportUsage = ImportUsageText.c_str();
 
 namespace {
 
@@ -105,7 +114,7 @@ bool ParseOptions(const std::vector<std::string>& arguments, std::ostream& out,
   if (!line.Parse(arguments, out)) return false;
   if (line.IsSet("format") &&
       !FormatNamed(line.Value("format").toStdString(), options.Source.Format))
-    line.Refuse("--format takes auto, tab, csv, dash or kvtml");
+    line.Refuse("--format takes " + FormatNamesJoined(", ", " or "));
   options.Source.ClueLanguage = line.Value("clues");
   options.Source.AnswerLanguage = line.Value("answers");
   if (line.IsSet("multi-word")) {

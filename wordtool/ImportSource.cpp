@@ -19,19 +19,6 @@
 
 namespace {
 
-struct FormatName {
-  SourceFormat Format;
-  const char* Name;
-};
-
-constexpr std::array<FormatName, 5> FormatNames = {{
-    {SourceFormat::Automatic, "auto"},
-    {SourceFormat::Tab, "tab"},
-    {SourceFormat::Csv, "csv"},
-    {SourceFormat::Dash, "dash"},
-    {SourceFormat::Kvtml, "kvtml"},
-}};
-
 // A hyphen, an en dash or an em dash between spaces separates term and definition.
 constexpr std::array<char16_t, 3> Dashes = {u'-', 0x2013, 0x2014};
 
@@ -365,12 +352,21 @@ bool NamesALanguage(const QString& cell) {
 }
 
 bool FormatNamed(const std::string& name, SourceFormat& format) {
-  for (const FormatName& entry : FormatNames)
+  for (const SourceFormatName& entry : SourceFormatNames)
     if (name == entry.Name) {
       format = entry.Format;
       return true;
     }
   return false;
+}
+
+std::string FormatNamesJoined(const char* between, const char* beforeLast) {
+  std::string joined;
+  for (std::size_t i = 0; i < SourceFormatNames.size(); ++i) {
+    if (i > 0) joined += i + 1 == SourceFormatNames.size() ? beforeLast : between;
+    joined += SourceFormatNames[i].Name;
+  }
+  return joined;
 }
 
 SourceText ReadSource(const std::string& name, const QString& text, const SourceOptions& options) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,25 @@ struct Refusal {
 };
 
 enum class SourceFormat { Automatic, Tab, Csv, Dash, Kvtml };
+
+struct SourceFormatName {
+  SourceFormat Format;
+  const char* Name;  // as --format takes it
+};
+
+// Every format once, in the order the help and the manual list them.
+inline constexpr std::array<SourceFormatName, 5> SourceFormatNames = {{
+    {SourceFormat::Automatic, "auto"},
+    {SourceFormat::Tab, "tab"},
+    {SourceFormat::Csv, "csv"},
+    {SourceFormat::Dash, "dash"},
+    {SourceFormat::Kvtml, "kvtml"},
+}};
+static_assert([] {
+  for (std::size_t i = 0; i < SourceFormatNames.size(); ++i)
+    if (static_cast<std::size_t>(SourceFormatNames[i].Format) != i) return false;
+  return true;
+}());
 
 enum class HeaderRow { Guess, Yes, No };
 
@@ -40,6 +60,10 @@ struct SourceText {
 
 // The format's name as --format takes it; false for an unknown one.
 bool FormatNamed(const std::string& name, SourceFormat& format);
+
+// The names of the formats one after another: "auto|tab|..." with "|" for both, or
+// "auto, tab, ... or kvtml".
+std::string FormatNamesJoined(const char* between, const char* beforeLast);
 
 // True for a cell that names a language, as a header row does: "English", "Deutsch", "fr",
 // "pl_PL".

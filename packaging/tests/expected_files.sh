@@ -2,7 +2,7 @@
 # Files an installation holds, relative to its prefix; sourced by the packaging tests.
 # Sets pairs (the folders of data/pairs.tsv), shipped_data (their files, as PAIR/NAME),
 # window_catalogues (translations/NAME.qm), expected_files and debian_files from the data folder given
-# as $1 and the names in required_data.
+# as $1, whose pair-files.txt names the files every pair's folder holds.
 
 data_dir=$1
 problems=0
@@ -30,21 +30,30 @@ debian_files=(
   share/lintian/overrides/verbamesh
 )
 
+pair_files=()
+while IFS= read -r name; do
+  [[ -z $name || $name == '#'* ]] || pair_files+=("$name")
+done <"$data_dir/pair-files.txt"
+((${#pair_files[@]})) || fail "$data_dir/pair-files.txt names no file"
+
 pairs=()
 while IFS=$'\t' read -r folder _; do
   [[ -z $folder || $folder == '#'* ]] || pairs+=("$folder")
 done <"$data_dir/pairs.tsv"
 
-# Every word list, character-set file (of the answers and of the clues) and guide of each pair's
-# folder, as data/ holds them.
+# Every word list of each pair's folder and the files of pair-files.txt, as data/ holds them; those
+# files no pair can do without.
 shipped_data=()
 for pair in "${pairs[@]}"; do
-  for f in "$data_dir/$pair"/*.dic "$data_dir/$pair"/{charset,clues}.nor "$data_dir/$pair"/readme.doc; do
+  for f in "$data_dir/$pair"/*.dic; do
     [[ -f $f ]] && shipped_data+=("$pair/${f##*/}")
   done
-  # The data files no pair can do without must be among them.
-  for name in ${required_data-}; do
-    [[ -f $data_dir/$pair/$name ]] || fail "data/$pair holds no $name"
+  for name in "${pair_files[@]}"; do
+    if [[ -f $data_dir/$pair/$name ]]; then
+      [[ $name == *.dic ]] || shipped_data+=("$pair/$name")
+    else
+      fail "data/$pair holds no $name"
+    fi
   done
 done
 for name in "${shipped_data[@]}"; do

@@ -68,6 +68,11 @@ remembered() { cat "$state" 2>/dev/null || true; }
 same_as_shipped() {
   cmp -s "$shipped/$1" "$lists/$1" || fail "$what: $1 is not the shipped one"
 }
+# Every file of the fixture's pair $1 is in the player's folder as shipped.
+all_as_shipped() {
+  local f
+  for f in "$here/fixtures/$1"/*; do same_as_shipped "$1/${f##*/}"; done
+}
 # Hidden files of folder $1 other than .shipped-files and the names given: temporary files left.
 no_leftovers() {
   local f name
@@ -84,7 +89,7 @@ player "home of player"
 what="first start"
 launch
 played_in "$lists/en-de"
-for name in nouns.dic animals.dic charset.nor clues.nor readme.doc; do same_as_shipped "en-de/$name"; done
+all_as_shipped en-de
 [[ -w $lists/en-de/nouns.dic ]] || fail "$what: the player cannot change the copied nouns.dic"
 [[ $(remembered) == en-de ]] || fail "$what: en-de was not remembered"
 no_leftovers "$lists/en-de"
@@ -294,7 +299,7 @@ as_player=()
 no_leftovers "$lists/en-de" .shipped-pending
 launch
 played_in "$lists/en-de"
-for name in nouns.dic animals.dic charset.nor readme.doc; do same_as_shipped "en-de/$name"; done
+all_as_shipped en-de
 no_leftovers "$lists/en-de"
 
 # --- An unlucky player: starts together, kills, odd names and files, a full disk, odd HOMEs ---

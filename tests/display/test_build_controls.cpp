@@ -17,15 +17,18 @@
 #include <string>
 
 #include "display/ShippedLists.h"
+#include "display/WindowPlaces.h"
 #include "display/XSession.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 // Where the bar stands in the main window, and a place beside it where only the background shows.
-const QRect BarPlace(64, 48, 169, 16);
-const QPoint BackgroundPoint(250, 50);
-constexpr int MainWidth = 743;
+const QRect BarPlace = AreaOf(DesignOf("ProgressBar1"));
+// Halfway from the bar to the paint box, a little below the bar's top.
+const QPoint BackgroundPoint((BarPlace.right() + 1 + AreaOf(DesignOf("PaintBox1")).left()) / 2,
+                             BarPlace.top() + 2);
+constexpr int MainWidth = Form1ClientWidth;
 
 enum class Platform { X11, Wayland };
 

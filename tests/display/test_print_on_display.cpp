@@ -9,6 +9,7 @@
 #include "app/GridGeometry.h"
 #include "display/GameOnDisplay.h"
 #include "display/ShippedLists.h"
+#include "display/WindowPlaces.h"
 #include "display/XSession.h"
 #include "grid/Grid.h"
 #include "sheet/PaperChoice.h"
@@ -18,10 +19,10 @@
 
 namespace {
 
-const QPoint PaintBoxOrigin(272, 8);
-const QPoint NewButton(197, 492);
-const QPoint ExitButton(685, 492);
-constexpr int MainWidth = 743;
+const QPoint PaintBoxOrigin = AreaOf(DesignOf("PaintBox1")).topLeft();
+const QPoint NewButton = CentreOf(DesignOf("Button1"));
+const QPoint ExitButton = CentreOf(DesignOf("Button2"));
+constexpr int MainWidth = Form1ClientWidth;
 
 QRgb Rgb(const QColor& colour) { return colour.rgb() | 0xff000000u; }
 

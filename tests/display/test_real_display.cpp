@@ -19,6 +19,7 @@
 #include "app/GridGeometry.h"
 #include "display/GameOnDisplay.h"
 #include "display/ShippedLists.h"
+#include "display/WindowPlaces.h"
 #include "display/XSession.h"
 #include "grid/Grid.h"
 #include "support/TestSupport.h"
@@ -27,23 +28,25 @@
 namespace {
 
 // Where the controls are in the main window, in its own pixels.
-const QPoint PaintBoxOrigin(272, 8);
-const QPoint SizeChooser(76, 490);
-const QPoint NewButton(197, 492);
-const QPoint SolveButton(309, 492);
-const QPoint CheckButton(397, 492);
-const QPoint ExitButton(685, 492);
-const QPoint SelectCategoriesButton(73, 28);
-const QPoint HelpButton(509, 492);
-const QRect NewButtonArea(160, 480, 75, 25);
-const QRect SelectCategoriesArea(16, 16, 115, 25);
-const QRect WordCountLabel(144, 22, 80, 18);
+const QPoint PaintBoxOrigin = AreaOf(DesignOf("PaintBox1")).topLeft();
+const QPoint SizeChooser = CentreOf(DesignOf("ComboBox1"));
+const QPoint NewButton = CentreOf(DesignOf("Button1"));
+const QPoint SolveButton = CentreOf(DesignOf("Button4"));
+const QPoint CheckButton = CentreOf(DesignOf("Button8"));
+const QPoint ExitButton = CentreOf(DesignOf("Button2"));
+const QPoint SelectCategoriesButton = CentreOf(DesignOf("Button5"));
+const QPoint HelpButton = CentreOf(DesignOf("Button7"));
+const QRect NewButtonArea = AreaOf(DesignOf("Button1"));
+const QRect SelectCategoriesArea = AreaOf(DesignOf("Button5"));
+// The word count's label is as wide as its caption: a strip from its corner that holds any count.
+const QRect WordCountLabel =
+    QRect(AreaOf(DesignOf("Label1")).topLeft() - QPoint(0, 2), QSize(80, 18));
 // ... and in the category dialog's.
 const QPoint AllButton(45, 220);
 const QPoint NoneButton(133, 220);
 const QPoint OkButton(220, 220);
 
-constexpr int MainWidth = 743;
+constexpr int MainWidth = Form1ClientWidth;
 const QString MainTitle = "^Verbamesh$";
 
 QRgb Rgb(const QColor& colour) { return colour.rgb() | 0xff000000u; }

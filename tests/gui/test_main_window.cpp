@@ -7,9 +7,12 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
 #include <set>
+#include <sstream>
 #include <sys/stat.h>
 
+#include "app/DesignPlaces.h"
 #include "app/GridGeometry.h"
 #include "app/GridPainting.h"
 #include "app/Unit1Design.h"
@@ -35,31 +38,116 @@ QWidget* ParentOf(TForm1& form, const ControlDesign& design) {
   return design.Parent ? form.findChild<QWidget*>(design.Parent) : &form;
 }
 
-// What Qt made of every designed row: the widget's parent, its place in the window, its caption
-// and whether it shows.
+// The controls as the window was designed, written out apart from the layout's table so that a
+// change of that table shows here: the place within the parent (a label is sized to its caption),
+// the caption and whether the control shows.
+struct DesignedControl {
+  const char* name;
+  const char* parent;  // nullptr: the window
+  int left, top, width, height;
+  const char* caption;
+  bool visible;
+};
+
+const DesignedControl DesignedControls[] = {
+    {"PaintBox1", nullptr, 272, 8, 450, 450, "", true},
+    {"Label1", nullptr, 144, 24, 0, 0, "0 words", true},
+    {"Label2", nullptr, 16, 48, 0, 0, "Building", false},
+    {"Label3", nullptr, 16, 120, 0, 0, "Horizontal: ", true},
+    {"Label4", nullptr, 16, 144, 0, 0, "Vertical:", true},
+    {"Label5", nullptr, 112, 120, 0, 0, "wordhoriz", true},
+    {"Label6", nullptr, 112, 144, 0, 0, "wordvert", true},
+    {"Panel1", nullptr, 8, 472, 729, 41, "", true},
+    {"Button8", "Panel1", 352, 8, 75, 25, "Check", true},
+    {"ComboBox1", nullptr, 16, 480, 129, 21, "", true},
+    {"Button1", nullptr, 160, 480, 75, 25, "New", true},
+    {"Button2", nullptr, 648, 480, 75, 25, "Exit", true},
+    {"Button3", nullptr, 560, 480, 75, 25, "About", true},
+    {"Button4", nullptr, 272, 480, 75, 25, "Solve", true},
+    {"Button5", nullptr, 16, 16, 115, 25, "Select categories", true},
+    {"ProgressBar1", nullptr, 64, 48, 169, 16, "", false},
+    {"Button6", nullptr, 160, 72, 75, 25, "Cancel", false},
+    {"ListBox1", nullptr, 16, 176, 217, 281, "", true},
+    {"Button7", nullptr, 472, 480, 75, 25, "Help", true},
+};
+
+// What Qt made of every designed control: the widget's parent, its place in the window, its
+// caption and whether it shows.
 TEST_F(MainWindow, ControlsAsDesigned) {
   directory->Write("nouns.dic", "");
   StartWindow();
   TForm1& f = *form;
   // Growing the window moves nothing.
   f.resize(900, 640);
-  for (const ControlDesign& row : Form1Controls) {
-    SCOPED_TRACE(row.Name);
-    QWidget* const widget = f.findChild<QWidget*>(row.Name);
+  for (const DesignedControl& designed : DesignedControls) {
+    SCOPED_TRACE(designed.name);
+    QWidget* const widget = f.findChild<QWidget*>(designed.name);
     ASSERT_NE(widget, nullptr);
-    QWidget* const parent = ParentOf(f, row);
+    QWidget* const parent = designed.parent ? f.findChild<QWidget*>(designed.parent) : &f;
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(widget->parentWidget(), parent);
-    const QPoint parentCorner = parent == &f ? QPoint(0, 0) : parent->mapTo(&f, QPoint(0, 0));
-    EXPECT_EQ(widget->mapTo(&f, QPoint(0, 0)), parentCorner + QPoint(row.Left, row.Top));
-    if (row.Width > 0) {
-      EXPECT_EQ(widget->size(), QSize(row.Width, row.Height));
+    EXPECT_EQ(widget->pos(), QPoint(designed.left, designed.top));
+    if (designed.width > 0) {
+      EXPECT_EQ(widget->size(), QSize(designed.width, designed.height));
+    } else {
+      EXPECT_FALSE(widget->size().isEmpty()) << "a label sized to no caption";
     }
-    EXPECT_EQ(CaptionOf(widget), row.Caption);
-    EXPECT_EQ(!widget->isHidden(), row.Visible);
+    EXPECT_EQ(CaptionOf(widget), designed.caption);
+    EXPECT_EQ(!widget->isHidden(), designed.visible);
   }
   // Check lies on the panel: 352, 8 there is 360, 480 in the window.
   EXPECT_EQ(f.Button8->mapTo(&f, QPoint(0, 0)), QPoint(360, 480));
+  // Every control of the design is written out above.
+  std::set<std::string> written;
+  for (const DesignedControl& designed : DesignedControls) written.insert(designed.name);
+  for (const ControlDesign& row : Form1Controls) EXPECT_EQ(written.count(row.Name), 1u) << row.Name;
+}
+
+// The places that the scripts click, as the design's printer writes them for the shell, lie on
+// their controls in the window: the areas are the controls' own, the centres hit them.
+TEST_F(MainWindow, ShellPlacesLieOnTheirControls) {
+  directory->Write("nouns.dic", "");
+  StartWindow();
+  TForm1& f = *form;
+  std::istringstream lines(DesignPlacesForShell());
+  std::set<std::string> centred;
+  for (std::string line; std::getline(lines, line);) {
+    SCOPED_TRACE(line);
+    const std::size_t underscore = line.find('_'), equals = line.find("=\"");
+    ASSERT_NE(equals, std::string::npos);
+    ASSERT_EQ(line.back(), '"');
+    std::istringstream numbers(line.substr(equals + 2, line.size() - equals - 3));
+    std::vector<int> values{std::istream_iterator<int>(numbers), {}};
+    ASSERT_TRUE(numbers.eof());
+    if (line.starts_with("window=")) {
+      EXPECT_EQ(values, (std::vector<int>{f.width(), f.height()}));
+      continue;
+    }
+    ASSERT_NE(underscore, std::string::npos);
+    const std::string kind = line.substr(0, underscore);
+    const std::string name = line.substr(underscore + 1, equals - underscore - 1);
+    QWidget* const widget = f.findChild<QWidget*>(QString::fromStdString(name));
+    ASSERT_NE(widget, nullptr);
+    const QRect area(widget->mapTo(&f, QPoint(0, 0)), widget->size());
+    if (kind == "area") {
+      ASSERT_EQ(values.size(), 4u);
+      EXPECT_EQ(QPoint(values[0], values[1]), area.topLeft());
+      if (values[2] > 0) {
+        EXPECT_EQ(QSize(values[2], values[3]), area.size());
+      }
+    } else {
+      ASSERT_EQ(kind, "centre");
+      ASSERT_EQ(values.size(), 2u);
+      const QPoint centre(values[0], values[1]);
+      EXPECT_TRUE(area.contains(centre));
+      QWidget* const hit = f.childAt(centre);
+      if (!widget->isHidden()) {
+        EXPECT_TRUE(hit == widget || widget->isAncestorOf(hit));
+      }
+      centred.insert(name);
+    }
+  }
+  EXPECT_EQ(centred.size(), Form1Controls.size());
 }
 
 // No control of the window or of its panel is missing from the design.

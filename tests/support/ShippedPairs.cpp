@@ -1,6 +1,8 @@
 // The table of the shipped language pairs, as the launcher reads it.
 #include "support/ShippedPairs.h"
 
+#include <fstream>
+
 #include "text/PairTable.h"
 
 namespace fs = std::filesystem;
@@ -21,4 +23,12 @@ PairTable ReadPairTable() {
                                        row.ClueLetters.toStdWString()});
   for (const QString& fault : rows.Faults) table.Faults.push_back(fault.toStdString());
   return table;
+}
+
+std::vector<std::string> PairFiles() {
+  std::ifstream in(ShippedDataDir() / "pair-files.txt");
+  std::vector<std::string> names;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') names.push_back(line);
+  return names;
 }

@@ -29,3 +29,7 @@ std::filesystem::path ShippedDataDir();
 PairTable ReadPairTable();
 
 std::filesystem::path FolderOf(const LanguagePair& pair);
+
+// The files every pair's folder holds, as data/pair-files.txt names them; the list the game starts
+// from first.
+std::vector<std::string> PairFiles();
