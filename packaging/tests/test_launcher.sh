@@ -9,6 +9,18 @@ work=$(mktemp -d)
 trap 'umount "$work/small" 2>/dev/null || true; chmod -R u+w "$work"; rm -rf "$work"' EXIT
 # Other users may enter, for the cases that need a player without root's rights.
 chmod 755 "$work"
+# A sanitizer build names its suppression files in the source tree, which such a player may not
+# reach (a clone in root's home), and a sanitizer that cannot read them stops the program at once:
+# they are read from copies in the scratch folder.
+for var in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+  value=${!var-}
+  [[ $value =~ (^|:)suppressions=([^:]+) ]] || continue
+  file=${BASH_REMATCH[2]}
+  [[ -r $file ]] || continue
+  cp "$file" "$work/$var.supp"
+  chmod 644 "$work/$var.supp"
+  export "$var=${value/suppressions=$file/suppressions=$work/$var.supp}"
+done
 problems=0
 fail() { echo "FAIL: $*" >&2; problems=$((problems + 1)); }
 # No display either: the stub needs none, and --help, --version and --list must answer without one.
