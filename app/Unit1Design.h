@@ -45,17 +45,20 @@ inline constexpr std::array<ControlDesign, 19> Form1Controls = {{
     {"Button7", nullptr, 472, 480, 75, 25, QT_TRANSLATE_NOOP("Form1", "Help"), true, 9, true},
 }};
 
-// The row of a control of that name; nullptr when there is none.
-constexpr const ControlDesign* FindDesign(std::string_view name) {
-  for (const ControlDesign& control : Form1Controls)
-    if (control.Name == name) return &control;
-  return nullptr;
+// The place of the row of a control of that name in Form1Controls; -1 when there is none. An index
+// rather than a pointer: with the undefined-behaviour sanitizer, GCC does not take a comparison of
+// a pointer into the table with null as a constant expression.
+constexpr int DesignIndex(std::string_view name) {
+  for (std::size_t i = 0; i < Form1Controls.size(); ++i)
+    if (Form1Controls[i].Name == name) return static_cast<int>(i);
+  return -1;
 }
 
 // The row of a control; a name without a row does not compile.
 consteval const ControlDesign& DesignOf(std::string_view name) {
-  if (const ControlDesign* control = FindDesign(name)) return *control;
-  throw "no control of that name";
+  const int index = DesignIndex(name);
+  if (index < 0) throw "no control of that name";
+  return Form1Controls[static_cast<std::size_t>(index)];
 }
 
 struct DesignedArea {
@@ -70,10 +73,12 @@ struct DesignedPoint {
 // move it. For a label the size is 0 by 0, as in its row.
 constexpr DesignedArea AreaInWindow(const ControlDesign& control) {
   DesignedArea area{control.Left, control.Top, control.Width, control.Height};
-  for (const ControlDesign* parent = control.Parent ? FindDesign(control.Parent) : nullptr; parent;
-       parent = parent->Parent ? FindDesign(parent->Parent) : nullptr) {
-    area.Left += parent->Left;
-    area.Top += parent->Top;
+  // A control without a parent has the empty name, which no row has.
+  for (int parent = DesignIndex(control.Parent ? control.Parent : ""); parent >= 0;) {
+    const ControlDesign& row = Form1Controls[static_cast<std::size_t>(parent)];
+    area.Left += row.Left;
+    area.Top += row.Top;
+    parent = DesignIndex(row.Parent ? row.Parent : "");
   }
   return area;
 }

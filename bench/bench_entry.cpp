@@ -64,7 +64,8 @@ class SurfaceEntryWindow : public EntryWindow {
     for (std::size_t i = 0; i < controls_.size(); ++i) {
       controls_[i] = new QPushButton(QStringLiteral("Command"), &window_);
       controls_[i]->setObjectName(LockedControls[i].Name);
-      SetArea(controls_[i], *FindDesign(LockedControls[i].Name));
+      const int row = DesignIndex(LockedControls[i].Name);
+      if (row >= 0) SetArea(controls_[i], Form1Controls[static_cast<std::size_t>(row)]);
     }
     window_.show();
     const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(5);
