@@ -42,7 +42,9 @@ cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
 
 results=()
 for cores in all 0,1; do
-  clone=/root/verbamesh-$cores
+  # No comma in the folder's name: the sanitizers' options, which name files in the clone, take a
+  # comma for the end of a value.
+  clone=/root/verbamesh-${cores//,/-}
   rm -rf "$chroot_dir$clone"
   git clone -q --no-hardlinks "$root" "$chroot_dir$clone"
   pin=()
@@ -50,10 +52,10 @@ for cores in all 0,1; do
   start=$SECONDS
   status=0
   "${pin[@]}" chroot "$chroot_dir" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-    LANG=C.UTF-8 bash -c "cd $clone && ./test" >"$chroot_dir/root/test-$cores.log" 2>&1 || status=$?
+    LANG=C.UTF-8 bash -c "cd $clone && ./test" >"$chroot_dir/root/test-${cores//,/-}.log" 2>&1 || status=$?
   took=$((SECONDS - start))
-  summary=$(grep -E 'tests passed|tests failed' "$chroot_dir/root/test-$cores.log" | tr '\n' ' ')
+  summary=$(grep -E 'tests passed|tests failed' "$chroot_dir/root/test-${cores//,/-}.log" | tr '\n' ' ')
   results+=("cores $cores ($(chroot "$chroot_dir" "${pin[@]}" nproc) of $(nproc)): exit $status in $((took / 60)) min $((took % 60)) s; $summary")
-  echo "${results[-1]} (log: $chroot_dir/root/test-$cores.log)"
+  echo "${results[-1]} (log: $chroot_dir/root/test-${cores//,/-}.log)"
 done
 printf '%s\n' "${results[@]}"
