@@ -26,10 +26,10 @@ const char* CodePageOfLanguage(const QString& language) {
   return found == pages.end() ? "windows-1252" : found->second;
 }
 
-QString Decode(const char* page, const char* bytes, qsizetype size) {
+QString DecodeByte(const char* page, char byte) {
   QStringDecoder decoder(page);
   if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Latin1);
-  return decoder.decode(QByteArrayView(bytes, size));
+  return decoder.decode(QByteArrayView(&byte, 1));
 }
 
 // The characters of the 256 bytes of a code page, made once per page: a decoder is made from the
@@ -41,8 +41,7 @@ const std::array<QChar, 256>& CharactersOf(const char* page) {
   if (found == tables.end()) {
     std::array<QChar, 256> table{};
     for (int b = 0; b < 256; ++b) {
-      const char c = static_cast<char>(b);
-      const QString one = Decode(page, &c, 1);
+      const QString one = DecodeByte(page, static_cast<char>(b));
       table[b] = one.size() == 1 ? one[0] : QChar(QChar::ReplacementCharacter);
     }
     found = tables.emplace(page, table).first;
@@ -92,7 +91,7 @@ const char* ClueCodePage() { return CluePage() ? CluePage() : SystemCodePage(); 
 QString FromClueBytes(const std::string& bytes) { return FromCodePageBytes(ClueCodePage(), bytes); }
 
 QString FromCodePageBytes(const char* codePage, const std::string& bytes) {
-  return Decode(codePage, bytes.data(), static_cast<qsizetype>(bytes.size()));
+  return DecodeByTable(codePage, bytes);
 }
 
 QString FromCharsetBytes(std::uint8_t charset, const std::string& bytes) {
