@@ -267,7 +267,11 @@ void TForm1::ShowBuildScreen(bool show) {
 // window to stay alive and for Cancel to answer, while the build still tests CancelBuild at
 // every attempt.
 void TForm1::ProcessMessages() {
-  if (sinceLastPump_.isValid() && sinceLastPump_.elapsed() < 1) return;
+  if (sinceLastPump_.isValid()) {
+    if (++pumpsUnclocked_ < PumpClockEvery) return;
+    pumpsUnclocked_ = 0;
+    if (sinceLastPump_.elapsed() < 1) return;
+  }
   const bool frame = buildScreenHeld_ && sinceBuildFrame_.elapsed() >= BuildFrame;
   if (frame) ShowBuildScreen(true);
   // The list lays out its new rows on a timer, which runs after the paints of this event

@@ -139,6 +139,10 @@ class TForm1 : public QWidget, public BuildWindow, public WordListWindow, public
 
   KeyPreview keyPreview_;
   QElapsedTimer sinceLastPump_;
+  // Reading the clock costs more than a generator attempt, and a millisecond holds thousands of
+  // attempts: the clock is read at every PumpClockEvery-th pump only.
+  static constexpr int PumpClockEvery = 16;
+  int pumpsUnclocked_ = 0;
   // How often a long build shows the clue list and the progress bar, in milliseconds: a frame.
   static constexpr qint64 BuildFrame = 16;
   bool buildScreenHeld_ = false;
