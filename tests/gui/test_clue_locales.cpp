@@ -12,6 +12,7 @@
 
 #include "gui/MainWindowFixture.h"
 #include "support/ShippedPairs.h"
+#include "text/CodePages.h"
 #include "ui/MessageBox.h"
 #include "words/WordPool.h"
 #include "wordtool/Export.h"
@@ -98,6 +99,27 @@ TEST_F(ClueLocaleTest, FolderNamesTheCodePageOfItsClues) {
     EXPECT_EQ(shown[0].Box, expected);
     EXPECT_EQ(shown[0].Export, expected);
   }
+}
+
+// Clues are decoded through a table of each page's 256 bytes: a text must come out as the page's
+// own decoder gives it, for every byte, on its own and among others.
+TEST(ClueDecoding, EveryByteOfEveryPageAsItsDecoderGivesIt) {
+  std::string every(256, '\0');
+  for (int b = 0; b < 256; ++b) every[static_cast<std::size_t>(b)] = static_cast<char>(b);
+  for (const CharsetCodePage& entry : CharsetCodePages) {
+    SCOPED_TRACE(entry.CodePage);
+    QStringDecoder decoder(entry.CodePage);
+    ASSERT_TRUE(decoder.isValid());
+    const QString whole = decoder.decode(QByteArrayView(every.data(), 256));
+    EXPECT_EQ(FromCodePageBytes(entry.CodePage, every), whole);
+    UseClueCodePage(entry.CodePage);
+    const std::string clue =
+        "Stra\xdf"
+        "e \x9c\xe6";
+    const QString clueText = QStringDecoder(entry.CodePage).decode(QByteArray(clue.c_str()));
+    EXPECT_EQ(FromClueBytes(clue), clueText);
+  }
+  UseClueCodePage(nullptr);
 }
 
 // The code page of the clue language, as its speakers' systems write single-byte text.
