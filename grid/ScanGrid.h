@@ -42,8 +42,11 @@ class ScanGrid {
   // The plain scan over every cell, with the fit test of one start at a time.
   bool ScanEveryCell(const std::string& word, Start& found) const;
   bool Fits(const Start& s, const std::string& word) const;
-  // For every line, the starts at which the word fits and crosses a filled cell.
-  PerLine CrossingStarts(const Lines& lines, const std::string& word) const;
+  // For every line, the starts at which the word fits and crosses a filled cell. Most of a
+  // build's time is spent here, on arrays of 24 lines: processors with AVX2 take eight lines at a
+  // step, the others run the baseline build.
+  __attribute__((target_clones("avx2", "default"))) PerLine CrossingStarts(
+      const Lines& lines, const std::string& word) const;
   void NoteCell(std::int32_t x, std::int32_t y);
   bool Inside(std::int32_t x, std::int32_t y) const {
     return x >= 0 && y >= 0 && x < size_ && y < size_;
