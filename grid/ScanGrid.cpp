@@ -90,8 +90,8 @@ bool ScanGrid::FindFirstStart(const std::string& word, Start& found) const {
   return best != std::numeric_limits<std::int64_t>::max();
 }
 
-__attribute__((target_clones("avx2", "default"))) ScanGrid::PerLine ScanGrid::CrossingStarts(
-    const Lines& lines, const std::string& word) const {
+VERBAMESH_AVX2_CLONE ScanGrid::PerLine ScanGrid::CrossingStarts(const Lines& lines,
+                                                                const std::string& word) const {
   // Bit s + 1 of each mask below speaks of the start at position s: a mask of cells shifted right
   // by i tells about the word's letter i. Every entry is assigned before it is read (no zeroing
   // first: on arrays this small it costs more than the tests).

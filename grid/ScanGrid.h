@@ -11,6 +11,14 @@
 #include "grid/Grid.h"
 #include "grid/GuardCells.h"
 
+// A function built twice, for AVX2 and for the baseline, the one chosen when the program loads;
+// only x86-64 has AVX2, and only the GNU C library chooses between builds.
+#if defined(__x86_64__) && defined(__GLIBC__)
+#define VERBAMESH_AVX2_CLONE __attribute__((target_clones("avx2", "default")))
+#else
+#define VERBAMESH_AVX2_CLONE
+#endif
+
 class ScanGrid {
  public:
   // Takes in the n by n square of Grid as it stands.
@@ -45,8 +53,7 @@ class ScanGrid {
   // For every line, the starts at which the word fits and crosses a filled cell. Most of a
   // build's time is spent here, on arrays of 24 lines: processors with AVX2 take eight lines at a
   // step, the others run the baseline build.
-  __attribute__((target_clones("avx2", "default"))) PerLine CrossingStarts(
-      const Lines& lines, const std::string& word) const;
+  VERBAMESH_AVX2_CLONE PerLine CrossingStarts(const Lines& lines, const std::string& word) const;
   void NoteCell(std::int32_t x, std::int32_t y);
   bool Inside(std::int32_t x, std::int32_t y) const {
     return x >= 0 && y >= 0 && x < size_ && y < size_;
