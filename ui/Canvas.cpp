@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 #include "text/CodePages.h"
 #include "ui/DevicePixels.h"
 
 namespace {
+
+// From this width on a painter's fill of an area costs less than writing its rows.
+constexpr int PainterFillWidth = 32;
 
 // The image's pixels as they are, without its device pixel ratio; shares them, copies nothing.
 QImage DevicePixelsOf(const QImage& image) {
@@ -58,23 +60,24 @@ void Canvas::Fill(int left, int top, int width, int height, const QColor& colour
   const int x2 = std::min(device.left() + device.width(), target_->width());
   const int y2 = std::min(device.top() + device.height(), target_->height());
   if (x1 >= x2 || y1 >= y2) return;
-  // Only a colour that lets through what lies below needs the painter to blend it.
-  if (colour.alpha() != 255) {
+  // Wide areas go through Qt's vectorised fill, as do areas of a colour that lets through what
+  // lies below and needs blending.
+  const bool area = x2 - x1 > 1 && y2 - y1 > 1;
+  if (area && (x2 - x1 >= PainterFillWidth || colour.alpha() != 255)) {
     p->fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), colour);
     return;
   }
-  // An opaque fill is written straight into the pixels: the first row, then copies of it, which
-  // costs less than a painter's call for the grid's hundreds of small cells. With the painter open
-  // the image holds its own pixels (copies of a painted image are deep), so the painter's later
-  // work sees what was written.
+  // Narrow fills and lines are written straight into the pixels, row by row, which costs less
+  // than a painter's call for the grid's hundreds of small cells and its outlines. With the painter
+  // open the image holds its own pixels (copies of a painted image are deep), so the painter's
+  // later work sees what was written.
   const QRgb pixel = colour.rgb();
   uchar* const bits = viewBits_;
   const qsizetype stride = target_->bytesPerLine();
-  QRgb* const first = reinterpret_cast<QRgb*>(bits + y1 * stride) + x1;
-  const std::size_t rowBytes = static_cast<std::size_t>(x2 - x1) * sizeof(QRgb);
-  std::fill(first, first + (x2 - x1), pixel);
-  for (int y = y1 + 1; y < y2; ++y)
-    std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + x1, first, rowBytes);
+  for (int y = y1; y < y2; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+    std::fill(line + x1, line + x2, pixel);
+  }
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
