@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "launcher/Interruption.h"
+#include "text/RenameNoReplace.h"
 
 namespace {
 
@@ -105,8 +106,8 @@ bool WriteOwn(const QString& path, const QByteArray& text) {
 }
 
 bool RenameNew(const QString& from, const QString& to) {
-  return renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
-                   QFile::encodeName(to).constData(), RENAME_NOREPLACE) == 0;
+  return RenameNoReplace(QFile::encodeName(from).toStdString(),
+                         QFile::encodeName(to).toStdString());
 }
 
 void RemoveLeftovers(const QString& folder) {

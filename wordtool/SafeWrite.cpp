@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "text/RenameNoReplace.h"
 #include "wordtool/ToolError.h"
 
 namespace {
@@ -24,16 +25,6 @@ bool WriteAll(int fd, const std::string& bytes) {
     if (written <= 0) return false;
     done += static_cast<std::size_t>(written);
   }
-  return true;
-}
-
-// Renames without replacing: the kernel's no-replace rename, or a hard link where the file
-// system has none.
-bool RenameNoReplace(const std::string& from, const std::string& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  if (::link(from.c_str(), to.c_str()) != 0) return false;
-  ::unlink(from.c_str());
   return true;
 }
 
