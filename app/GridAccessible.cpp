@@ -194,8 +194,10 @@ QString GridSpeech::CellReference(int x, int y) {
 QString GridSpeech::ShownLetter(int x, int y) {
   const Cell& cell = ::Grid[x][y];
   if (!HoldsLetter(cell) || cell.Entered == 0) return {};
-  return FromCharsetBytes(FontCharset,
-                          std::string(1, static_cast<char>(DisplayLetter(cell.Entered))));
+  // An uppercase letter without a national letter has no display form: the grid leaves it blank.
+  const std::uint8_t shown = DisplayLetter(cell.Entered);
+  if (shown < ' ') return {};
+  return FromCharsetBytes(FontCharset, std::string(1, static_cast<char>(shown)));
 }
 
 QString GridSpeech::CluesOf(int x, int y) {

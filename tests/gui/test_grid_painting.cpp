@@ -2,6 +2,7 @@
 // picture during a build, and single cells drawn for entry mode.
 #include <QTest>
 
+#include "app/GridAccessible.h"
 #include "app/GridGeometry.h"
 #include "app/GridPainting.h"
 #include "grid/Grid.h"
@@ -151,6 +152,21 @@ TEST_F(GridPainting, NationalLetterIsDrawnInItsCharacterSet) {
   CanvasFont cyrillic("Arial", 16, Colours::DarkBlue, true, 204);
   EXPECT_NEAR(drawn.width(), QFontMetrics(cyrillic.QtFont()).boundingRect(QChar(0x0414)).width(),
               2);
+}
+
+// A screen reader names the letter the cell shows: none for an uppercase letter that charset.nor
+// gives no national letter, which the grid leaves blank.
+TEST_F(GridPainting, CellSpeaksTheLetterItShows) {
+  Build(0);
+  const auto [x, y] = SomeLetterCell();
+  FontCharset = 0;
+  LetterMap['D' - 'A'] = 0xC4;
+  Grid[x][y].Entered = 'D';
+  EXPECT_EQ(GridSpeech::ShownLetter(x, y), QString(QChar(0xC4)));
+  LetterMap['D' - 'A'] = 0;
+  EXPECT_EQ(GridSpeech::ShownLetter(x, y), QString());
+  Grid[x][y].Entered = 'm';
+  EXPECT_EQ(GridSpeech::ShownLetter(x, y), QString("M"));  // shown in capitals
 }
 
 TEST_F(GridPainting, PaintDuringABuildLeavesTheScreenAlone) {
