@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -36,8 +37,9 @@ QString DecodeByte(const char* page, char byte) {
 // page's name through ICU, which costs more than decoding a whole clue, and the clue list and the
 // grid's letters decode texts hundreds of times a second.
 const std::array<QChar, 256>& CharactersOf(const char* page) {
-  static std::map<std::string, std::array<QChar, 256>> tables;
-  auto found = tables.find(page);
+  // Looked up by the name as it is, without a string made for every text.
+  static std::map<std::string, std::array<QChar, 256>, std::less<>> tables;
+  auto found = tables.find(std::string_view(page));
   if (found == tables.end()) {
     std::array<QChar, 256> table{};
     for (int b = 0; b < 256; ++b) {

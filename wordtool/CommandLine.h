@@ -7,13 +7,6 @@
 #include <string>
 #include <vector>
 
-// Standard input, output and error of a run.
-struct ToolStreams {
-  std::istream& In;
-  std::ostream& Out;
-  std::ostream& Err;
-};
-
 // The version --version prints.
 extern const char* const ToolVersion;
 
