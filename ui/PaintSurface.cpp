@@ -77,8 +77,16 @@ void PaintSurface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRect(event->rect());
   painter.drawImage(QPointF(0, 0), image_);
-  if (hasFocus() && focusMark_)
-    if (const std::optional<QRect> mark = focusMark_()) DrawFocusMark(painter, *mark);
+  markShown_ -= event->region();
+  if (const std::optional<QRect> mark = FocusMarkNow()) {
+    DrawFocusMark(painter, *mark);
+    markShown_ += event->region().intersected(*mark);
+  }
+}
+
+std::optional<QRect> PaintSurface::FocusMarkNow() const {
+  if (!hasFocus() || !focusMark_) return std::nullopt;
+  return focusMark_();
 }
 
 // A frame just inside the rectangle's outline, magenta around white, which no cell colour of the
@@ -101,14 +109,15 @@ void PaintSurface::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void PaintSurface::focusInEvent(QFocusEvent* event) {
-  QWidget::focusInEvent(event);
-  update();
+// The focus changes only the mark, which lies on the screen alone: the places of the mark come and
+// go, and the rest of the picture stays on the screen as it is (QWidget's own handlers would
+// repaint the whole picture).
+void PaintSurface::focusInEvent(QFocusEvent*) {
+  if (const std::optional<QRect> mark = FocusMarkNow()) update(*mark);
 }
 
-void PaintSurface::focusOutEvent(QFocusEvent* event) {
-  QWidget::focusOutEvent(event);
-  update();
+void PaintSurface::focusOutEvent(QFocusEvent*) {
+  if (!markShown_.isEmpty()) update(markShown_);
 }
 
 void PaintSurface::showEvent(QShowEvent* event) {

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -68,6 +69,8 @@ class PaintSurface : public QWidget {
   // The image follows the widget's size at once, also while the widget is not shown yet.
   void FitImage();
   void WatchWindow();
+  // The mark to draw now: with the focus, where the window wants it.
+  std::optional<QRect> FocusMarkNow() const;
   static void DrawFocusMark(QPainter& painter, const QRect& mark);
 
   QImage image_;
@@ -79,6 +82,7 @@ class PaintSurface : public QWidget {
   MouseDownHandler mouseDown_;
   KeyDownHandler keyDown_;
   FocusMark focusMark_;
+  QRegion markShown_;  // where a mark stands on the screen
   bool windowRepaintDue_ = false;
   bool inPaintEvent_ = false;
   QPointer<QObject> watchedWindow_;

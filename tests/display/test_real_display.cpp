@@ -440,7 +440,10 @@ TEST_F(RealDisplay, PlaysAWholeGameByKeysAlone) {
   session->Keys({"Return"});
   ASSERT_TRUE(
       showsUntil([&](const GridShot& g) { return g.Count(aqua) + g.Count(lime) == 0; }, 5000));
-  session->Keys({"shift+Tab", "space"});
+  session->Keys({"shift+Tab"});
+  ASSERT_TRUE(showsUntil([&](const GridShot& g) { return g.Count(cursorMark) == 0; }, 5000))
+      << "the cursor's mark stayed on the grid after Shift+Tab took the focus away";
+  session->Keys({"space"});
   const QRgb red = Rgb(Colours::Red);
   ASSERT_TRUE(
       showsUntil([&](const GridShot& g) { return g.PixelsOf(first.X, first.Y, red) > 5; }, 5000))
