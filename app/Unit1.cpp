@@ -238,28 +238,40 @@ void TForm1::SetBuildingVisible(bool visible) { Label2->setVisible(visible); }
 
 void TForm1::RepaintBuilding() { Label2->repaint(); }
 
-void TForm1::ClearClues() { ListBox1->clear(); }
+void TForm1::ClearClues() {
+  if (buildScreenHeld_)
+    heldClues_.Clear();
+  else
+    ListBox1->clear();
+  emit CluesCleared();
+}
 
-void TForm1::AddClue(const std::string& clue) { ListBox1->AddItem(clue); }
+void TForm1::AddClue(const std::string& clue) {
+  if (buildScreenHeld_)
+    heldClues_.Add(clue);
+  else
+    ListBox1->AddItem(clue);
+}
 
 // Repainting the clue list and the progress bar at every pump would cost most of a short build:
 // New shows them once when the build ends, and a long build every BuildFrame meanwhile.
 void TForm1::HoldBuildScreen(bool hold) {
+  if (hold) heldClues_.Hold();
+  ShowBuildScreen(!hold);
   // The rows the build added are laid out before the list shows them: otherwise the list paints
   // once with the last layout and once more when its layout timer has run.
   if (!hold) ListBox1->LayOutRows();
   buildScreenHeld_ = hold;
-  ShowBuildScreen(!hold);
   if (hold) sinceBuildFrame_.start();
 }
 
 // Enabling the updates of a held widget repaints it at the next event processing.
 void TForm1::ShowBuildScreen(bool show) {
+  if (show) heldClues_.ShowIn(*ListBox1);
   if (show && heldProgress_) {
     ProgressBar1->setValue(*heldProgress_);
     heldProgress_.reset();
   }
-  ListBox1->setUpdatesEnabled(show);  // its scroll bar too, which every new row moves
   ProgressBar1->setUpdatesEnabled(show);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/GridGeometry.h"
+#include "app/HeldClues.h"
 #include "grid/BuildWindow.h"
 #include "play/EntryWindow.h"
 #include "ui/ComboBox.h"
@@ -99,6 +100,9 @@ class TForm1 : public QWidget, public BuildWindow, public WordListWindow, public
   void RepaintBuilding() override;
   void ClearClues() override;
   void AddClue(const std::string& clue) override;
+  // The clues of the crossword built or being built; the list shows them from the build's next
+  // frame on.
+  int ClueCount() const { return heldClues_.CountWith(*ListBox1); }
   // Runs Qt's event processing, at most once a millisecond.
   void ProcessMessages() override;
 
@@ -116,6 +120,10 @@ class TForm1 : public QWidget, public BuildWindow, public WordListWindow, public
                   std::int32_t cursorX, std::int32_t cursorY) override;
   void EntryEnded() override;
 
+ signals:
+  // The clues were cleared: when a build starts, at each of its restarts, and when it is cancelled.
+  void CluesCleared();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -125,7 +133,7 @@ class TForm1 : public QWidget, public BuildWindow, public WordListWindow, public
  private:
   void CreateControls();
   void ConnectHandlers();
-  // Keeps the clue list and the progress bar from repainting while a build changes them.
+  // Keeps the clue list and the progress bar as they stand while a build changes them.
   void HoldBuildScreen(bool hold);
   void ShowBuildScreen(bool show);
   // A press on the cell of this column and row, with the word found by the label of the button.
@@ -146,8 +154,9 @@ class TForm1 : public QWidget, public BuildWindow, public WordListWindow, public
   // How often a long build shows the clue list and the progress bar, in milliseconds: a frame.
   static constexpr qint64 BuildFrame = 16;
   bool buildScreenHeld_ = false;
-  // The bar's value while the build screen is held, shown when it is shown.
+  // The bar's value and the clues while the build screen is held, shown when it is shown.
   std::optional<int> heldProgress_;
+  HeldClues heldClues_;
   QElapsedTimer sinceBuildFrame_;
   // A size chosen during a build; it takes effect when the build ends.
   std::optional<std::int32_t> deferredGridSize_;

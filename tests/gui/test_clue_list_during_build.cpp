@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/HeldClues.h"
 #include "grid/Generator.h"
 #include "gui/MainWindowFixture.h"
 
@@ -61,6 +62,71 @@ TEST_F(MainWindowTest, ClueListShowsTheWordsOfALongBuildAsItAddsThem) {
   ASSERT_GE(looksWithRows, 6) << "the build kept no words on the grid";
   EXPECT_GE(looksShowingRows * 2, looksWithRows)
       << looksShowingRows << " of " << looksWithRows << " looks showed the rows of the list";
+}
+
+std::vector<std::string> Rows(const SortedListBox& list) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < list.Count(); ++i) rows.push_back(list.ItemText(i));
+  return rows;
+}
+
+// While a build holds the screen, its clues wait and the list stands as it was; when the screen
+// shows, the list holds what the build has given since it last cleared them, and counting them
+// beforehand says as much.
+TEST(HeldCluesTest, TheListTakesTheBuildsCluesWhenTheScreenShows) {
+  using Shown = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    std::function<void(HeldClues&, SortedListBox&)> build;
+    Shown shown;
+  };
+  const Case cases[] = {
+      {"cleared at the start, two words",
+       [](HeldClues& held, SortedListBox& list) {
+         held.Clear();
+         held.Add("cat");
+         held.Add("dog");
+         EXPECT_EQ(Rows(list), (Shown{"ant", "bee"})) << "the list changed while held";
+       },
+       {"cat", "dog"}},
+      {"never cleared: the new clue joins the old",
+       [](HeldClues& held, SortedListBox&) { held.Add("cat"); },
+       {"ant", "bee", "cat"}},
+      {"restarted after a frame",
+       [](HeldClues& held, SortedListBox& list) {
+         held.Clear();
+         held.Add("cat");
+         held.ShowIn(list);
+         EXPECT_EQ(Rows(list), (Shown{"cat"}));
+         held.Clear();
+         held.Add("dog");
+       },
+       {"dog"}},
+      {"two frames, the second adds",
+       [](HeldClues& held, SortedListBox& list) {
+         held.Clear();
+         held.Add("cat");
+         held.ShowIn(list);
+         held.Add("dog");
+       },
+       {"cat", "dog"}},
+      {"cancelled", [](HeldClues& held, SortedListBox&) { held.Clear(); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SortedListBox list(13);
+    list.AddItem("bee");
+    list.AddItem("ant");
+    HeldClues held;
+    held.Hold();
+    c.build(held, list);
+    EXPECT_EQ(held.CountWith(list), static_cast<int>(c.shown.size()));
+    held.ShowIn(list);
+    EXPECT_EQ(Rows(list), c.shown);
+    EXPECT_EQ(held.CountWith(list), static_cast<int>(c.shown.size()));
+    held.ShowIn(list);
+    EXPECT_EQ(Rows(list), c.shown) << "a second showing changed the list";
+  }
 }
 
 }  // namespace

@@ -59,15 +59,14 @@ class DuringABuild : public MainWindowTest {
   using MainWindowTest::form;
 
   // The window with the category dialog beside it; the build's restarts are counted from the
-  // clue list.
+  // clearing of its clues.
   void StartWithDialog() {
     MainWindowTest::StartWithDialog();
-    // A restart clears the clue list while the build runs and Cancel has not been pressed; so does
-    // the build's start, which is not counted.
-    QObject::connect(form->ListBox1->model(), &QAbstractItemModel::modelAboutToBeReset, form.get(),
-                     [this] {
-                       if (BuildRunning && !CancelBuild) ++clearsWhileBuilding;
-                     });
+    // A restart clears the clues while the build runs and Cancel has not been pressed; so does the
+    // build's start, which is not counted.
+    QObject::connect(form.get(), &TForm1::CluesCleared, form.get(), [this] {
+      if (BuildRunning && !CancelBuild) ++clearsWhileBuilding;
+    });
   }
   int Restarts() const { return std::max(0, clearsWhileBuilding - 1); }
 
@@ -182,7 +181,7 @@ const Row Rows[] = {
        Click(m.form->Button1);
        EXPECT_EQ(BuildRunning, 1);
        EXPECT_EQ(PlacedCount, 1);  // not cleared for a second build
-       EXPECT_EQ(m.form->ListBox1->Count(), 1);
+       EXPECT_EQ(m.form->ClueCount(), 1);
      },
      BuildFate::GoesOn,
      [](DuringABuild& m) {
@@ -352,8 +351,9 @@ TEST_P(ReentryMatrix, CommandDuringABuild) {
   ASSERT_EQ(PoolCount, StuckPoolCount);
   const QImage pictureBefore = form->PaintBox1->Image();
 
-  // The command is given at the first pump that finds the build's first word on the grid. After
-  // it: is the build still there, and does it go on working, that is, restart again?
+  // The command is given at the first pump that finds the build's first word on the grid and its
+  // clue in the list, as a frame of the build shows them. After it: is the build still there, and
+  // does it go on working, that is, restart again?
   bool runningAfterCommand = false;
   bool lookedLater = false;
   bool runningLater = false;
@@ -373,7 +373,7 @@ TEST_P(ReentryMatrix, CommandDuringABuild) {
   QTimer command;
   command.setInterval(5);
   QObject::connect(&command, &QTimer::timeout, [&] {
-    if (!BuildRunning || PlacedCount != 1) return;
+    if (!BuildRunning || PlacedCount != 1 || form->ListBox1->Count() != 1) return;
     command.stop();
     row.inside(*this);
     runningAfterCommand = BuildRunning == 1;
@@ -460,7 +460,7 @@ TEST_F(DuringABuild, RestartsUntilCancelled) {
     pump.setInterval(0);
     QObject::connect(&pump, &QTimer::timeout, [&] {
       if (!BuildRunning || restartsAtCancel >= 0) return;
-      cluesFollowTheGrid &= PlacedCount <= 1 && form->ListBox1->Count() == PlacedCount;
+      cluesFollowTheGrid &= PlacedCount <= 1 && form->ClueCount() == PlacedCount;
       if (Restarts() >= RestartsBeforeCancel) {
         restartsAtCancel = Restarts();
         Click(form->Button6);
