@@ -4,8 +4,8 @@
 // through the X server's XTEST extension, and it ends with the last screen update that the X
 // server reports through its DAMAGE extension in the grid, the clue list, the word-count label or
 // the progress bar. Percentiles of those times are reported (one frame at 60 Hz is 16.7 ms), with
-// the processor time of the window's thread from the press to the last report and, as a second
-// figure, the time from the press until New returned.
+// the processor time of the window's thread from the press to the last report (percentiles and
+// mean) and, as a second figure, the time from the press until New returned.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -21,6 +21,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -273,6 +274,8 @@ void NewOnDisplay(benchmark::State& state, const LanguagePair& pair, int sizeIte
   state.counters["p99 ms"] = Percentile(shown, 0.99);
   state.counters["max ms"] = *std::max_element(shown.begin(), shown.end());
   state.counters["returned p99 ms"] = Percentile(newReturned, 0.99);
+  state.counters["cpu mean ms"] = std::accumulate(processor.begin(), processor.end(), 0.0) /
+                                  static_cast<double>(processor.size());
   state.counters["cpu p50 ms"] = Percentile(processor, 0.50);
   state.counters["cpu p99 ms"] = Percentile(processor, 0.99);
   state.counters["load"] = load;
