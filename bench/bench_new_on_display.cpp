@@ -99,15 +99,14 @@ class DamageWatch {
     firstEvent_ = damage->first_event;
     free(xcb_damage_query_version_reply(connection_, xcb_damage_query_version(connection_, 1, 1),
                                         nullptr));
-    damage_ = xcb_generate_id(connection_);
-    xcb_damage_create(connection_, damage_, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    // The damage object lives as long as the connection.
+    const xcb_damage_damage_t watched = xcb_generate_id(connection_);
+    xcb_damage_create(connection_, watched, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
     xcb_flush(connection_);
-    watching_ = true;
     reader_ = std::thread([this] { Read(); });
     return true;
   }
-  bool Ready() const { return watching_; }
 
   void MovePointer(int x, int y) {
     xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_,
@@ -161,10 +160,8 @@ class DamageWatch {
   }
 
   xcb_connection_t* connection_;
-  xcb_damage_damage_t damage_ = 0;
   xcb_window_t root_ = 0;
   uint8_t firstEvent_ = 0;
-  bool watching_ = false;
   std::atomic<bool> running_ = true;
   std::thread reader_;
   mutable std::mutex mutex_;
