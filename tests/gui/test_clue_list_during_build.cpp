@@ -66,6 +66,7 @@ TEST_F(MainWindowTest, ClueListShowsTheWordsOfALongBuildAsItAddsThem) {
 
 std::vector<std::string> Rows(const SortedListBox& list) {
   std::vector<std::string> rows;
+  rows.reserve(static_cast<std::size_t>(list.Count()));
   for (int i = 0; i < list.Count(); ++i) rows.push_back(list.ItemText(i));
   return rows;
 }
