@@ -12,8 +12,8 @@
 #include "app/GridGeometry.h"
 #include "app/WordSearch.h"
 #include "grid/Grid.h"
+#include "sheet/SheetCrossword.h"
 #include "text/CodePages.h"
-#include "words/NationalLetters.h"
 
 namespace {
 
@@ -194,10 +194,7 @@ QString GridSpeech::CellReference(int x, int y) {
 QString GridSpeech::ShownLetter(int x, int y) {
   const Cell& cell = ::Grid[x][y];
   if (!HoldsLetter(cell) || cell.Entered == 0) return {};
-  // An uppercase letter without a national letter has no display form: the grid leaves it blank.
-  const std::uint8_t shown = DisplayLetter(cell.Entered);
-  if (shown < ' ') return {};
-  return FromCharsetBytes(FontCharset, std::string(1, static_cast<char>(shown)));
+  return ::ShownLetter(cell.Entered);
 }
 
 QString GridSpeech::CluesOf(int x, int y) {

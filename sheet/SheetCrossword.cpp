@@ -7,15 +7,13 @@
 #include "text/CodePages.h"
 #include "words/NationalLetters.h"
 
-namespace {
-
-// The letter a stored code is shown as; empty for an uppercase letter without a national letter,
-// which the grid leaves blank too, and for a control byte (a tab that ends an answer).
 QString ShownLetter(std::uint8_t code) {
   const std::uint8_t shown = DisplayLetter(code);
   if (shown < ' ') return {};
   return FromCharsetBytes(FontCharset, std::string(1, static_cast<char>(shown)));
 }
+
+namespace {
 
 QString ShownAnswer(const std::string& answer) {
   QString text;

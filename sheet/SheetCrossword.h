@@ -19,6 +19,11 @@ struct SheetEntry {
   bool operator==(const SheetEntry&) const = default;
 };
 
+// The character a stored letter code is shown as, on the screen and on a sheet: its display
+// letter in the font's character set. Empty for an uppercase letter without a national letter,
+// which the grid leaves blank, and for a control byte (a tab that ends an answer).
+QString ShownLetter(std::uint8_t code);
+
 template <typename T>
 using SheetCells = std::array<std::array<T, MaxGridSize>, MaxGridSize>;  // [x][y], as Grid
 
