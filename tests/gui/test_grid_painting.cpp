@@ -38,6 +38,17 @@ class GridPainting : public MainWindowTest {
         if (HoldsLetter(Grid[x][y])) return {x, y};
     return {-1, -1};
   }
+
+  // A letter cell of a fresh build with 'D' entered, which charset.nor makes byte 0xC4 of the
+  // given character set.
+  std::pair<int, int> CellWithNationalD(std::uint8_t charset) {
+    Build(0);
+    const auto cell = SomeLetterCell();
+    FontCharset = charset;
+    LetterMap['D' - 'A'] = 0xC4;
+    Grid[cell.first][cell.second].Entered = 'D';
+    return cell;
+  }
 };
 
 TEST_F(GridPainting, CellOutlinesAndColoursAtEverySize) {
@@ -133,12 +144,8 @@ TEST_F(GridPainting, EnteredLetterCellIsYellowWithItsLetterCentred) {
 }
 
 TEST_F(GridPainting, NationalLetterIsDrawnInItsCharacterSet) {
-  Build(0);
-  const auto [x, y] = SomeLetterCell();
   // Stored 'D' stands for byte 0xC4 of windows-1251, the Cyrillic capital DE.
-  FontCharset = 204;
-  LetterMap['D' - 'A'] = 0xC4;
-  Grid[x][y].Entered = 'D';
+  const auto [x, y] = CellWithNationalD(204);
   form->PaintBox1->Repaint();
   const QRect drawn = InkBox(Inside(x, y), YellowPixel);
 
@@ -157,11 +164,7 @@ TEST_F(GridPainting, NationalLetterIsDrawnInItsCharacterSet) {
 // A screen reader names the letter the cell shows: none for an uppercase letter that charset.nor
 // gives no national letter, which the grid leaves blank.
 TEST_F(GridPainting, CellSpeaksTheLetterItShows) {
-  Build(0);
-  const auto [x, y] = SomeLetterCell();
-  FontCharset = 0;
-  LetterMap['D' - 'A'] = 0xC4;
-  Grid[x][y].Entered = 'D';
+  const auto [x, y] = CellWithNationalD(0);
   EXPECT_EQ(GridSpeech::ShownLetter(x, y), QString(QChar(0xC4)));
   LetterMap['D' - 'A'] = 0;
   EXPECT_EQ(GridSpeech::ShownLetter(x, y), QString());
