@@ -14,8 +14,7 @@ class HeldClues {
  public:
   // The list stands as it is until the build clears it.
   void Hold() {
-    clues_.clear();
-    inList_ = 0;
+    Clear();
     cleared_ = false;
   }
   void Clear() {
